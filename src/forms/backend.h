@@ -1,0 +1,108 @@
+// What a front end must provide to the forms runtime: windows with a two-layer drawing
+// surface, sliders, picture boxes, timers, modal boxes, the event loop and the desktop's
+// document opener. The Qt front end lives in forms/qt.
+#pragma once
+
+#include "forms/surface.h"
+#include "forms/types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Form;
+class HScrollBar;
+class PictureBox;
+class Timer;
+
+// A drawing target with a persistent layer and a screen-only layer painted above it.
+// Coordinates are logical pixels; integer coordinates are pixel centres.
+class CanvasPeer {
+public:
+    virtual ~CanvasPeer() = default;
+    // Persistent: filled with `background`; Screen: made fully transparent.
+    virtual void clear(Layer layer, Color background) = 0;
+    virtual void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) = 0;
+    virtual void circle(Layer layer, double x, double y, double radius, int width, Color outline,
+                        bool filled, Color fill) = 0;
+    // Text with its top-left corner at (x, y).
+    virtual void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) = 0;
+    virtual double lineHeight(const Font& font) const = 0;
+};
+
+class ScrollBarPeer {
+public:
+    virtual ~ScrollBarPeer() = default;
+    // Takes range, value, steps, geometry and visibility from the control.
+    virtual void sync() = 0;
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
+};
+
+class PictureBoxPeer : public CanvasPeer {
+public:
+    virtual void sync() = 0;
+    virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
+    // Inside the frame, logical pixels.
+    virtual double clientWidth() const = 0;
+    virtual double clientHeight() const = 0;
+};
+
+class TimerPeer {
+public:
+    virtual ~TimerPeer() = default;
+    // Ticks every `milliseconds` until stopped; starting again restarts the countdown.
+    virtual void start(int milliseconds) = 0;
+    virtual void stop() = 0;
+};
+
+class WindowPeer : public CanvasPeer {
+public:
+    virtual void setCaption(const std::string& caption) = 0;
+    virtual void setSizable(bool sizable) = 0;
+    virtual void setIcon(const std::string& resource) = 0;
+    // Outer frame in logical pixels of the screen.
+    virtual RectF frame() const = 0;
+    virtual void moveFrame(double left, double top) = 0;
+    virtual void resizeFrame(double width, double height) = 0;
+    virtual void resizeClient(double width, double height) = 0;
+    virtual double clientWidth() const = 0;
+    virtual double clientHeight() const = 0;
+    virtual bool isShown() const = 0;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    // Repaints a rectangle of the client area (logical pixels), or all of it.
+    virtual void invalidate(const RectF& area) = 0;
+    virtual void invalidateAll() = 0;
+    // Rebuilds the menu bar from the form's menus; follows the windowed controls' tab order.
+    virtual void buildMenus() = 0;
+    virtual void updateTabOrder() = 0;
+    virtual std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) = 0;
+    virtual std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual std::unique_ptr<WindowPeer> createWindow(Form& form) = 0;
+    virtual std::unique_ptr<TimerPeer> createTimer(Timer& timer) = 0;
+    // Runs every pending event's handler, then returns; never blocks.
+    virtual void processPending() = 0;
+    // Blocks until at least one event has arrived, then runs the handlers of what is pending.
+    virtual void waitForMoreEvents() = 0;
+    // A modal box with no icon; style 0: OK, 4: Yes and No. Returns 1 (OK), 6 (Yes) or 7 (No).
+    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+    // The screen in logical pixels.
+    virtual double screenWidth() const = 0;
+    virtual double screenHeight() const = 0;
+    virtual std::string decimalSeparator() const = 0;
+    // Starts a program with fixed arguments, no shell, without waiting; false if it could not start.
+    virtual bool startDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Flushes what is pending on the display and leaves the process at once.
+    [[noreturn]] virtual void exitNow() = 0;
+};
+
+} // namespace forms

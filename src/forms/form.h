@@ -1,0 +1,111 @@
+// A top-level window of the forms runtime: caption, border, measures in twips, a drawing
+// surface, the controls in stacking order, the menu bar, and the load, resize, unload and
+// click events.
+#pragma once
+
+#include "forms/property.h"
+#include "forms/surface.h"
+#include "forms/types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class MenuItem;
+class WindowPeer;
+class WindowedControl;
+
+class Form : public Surface, public PropertyOwner {
+public:
+    // `clientWidthPx` × `clientHeightPx` is the design size of the client area.
+    Form(double clientWidthPx, double clientHeightPx);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // An outer measure of the window in twips, read from and written to the window.
+    class Measure {
+    public:
+        enum Which { LeftEdge, TopEdge, OuterWidth, OuterHeight };
+        Measure(Form* form, Which which) : form_(form), which_(which) { }
+        Measure& operator=(float twips);
+        Measure& operator=(const Measure& other) { return *this = float(other); }
+        operator float() const;
+
+    private:
+        Form* form_;
+        Which which_;
+    };
+
+    Property<std::string> Caption{this};
+    Property<std::int16_t> BorderStyle{this, 2}; // 1 fixed single, 2 sizable
+    Measure Left{this, Measure::LeftEdge};
+    Measure Top{this, Measure::TopEdge};
+    Measure Width{this, Measure::OuterWidth};
+    Measure Height{this, Measure::OuterHeight};
+    std::string Icon; // a resource name
+
+    void Move(float left, float top);
+    void Move(float left, float top, float width, float height);
+    // Shows the window, loading it first if it is not loaded.
+    void Show();
+    // Hides the window and forgets that it was loaded; the next Show loads it again.
+    void Unload();
+    bool isLoaded() const { return loaded_; }
+
+    std::function<void()> Load;
+    std::function<void()> Resize;
+    std::function<void(std::int16_t& cancel)> QueryUnload;
+    std::function<void()> Click;
+
+    // Stacking order: the first control lies in front of all others.
+    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<MenuItem*>& menus() const { return menus_; }
+    std::vector<WindowedControl*> tabOrder() const;
+    WindowPeer& peer() const { return *peer_; }
+    double pixelsPerUnit() const { return 1.0 / unitsPerPixel(); }
+
+    // From the window: a mouse button went down or up at client pixel (x, y). A click is
+    // a press and a release on the same control; it reaches the topmost visible control
+    // that takes clicks there, or the form.
+    void mousePressed(double x, double y);
+    void mouseReleased(double x, double y);
+    // The topmost visible control that takes clicks at client pixel (x, y), or none.
+    Control* controlAt(double x, double y) const;
+    // From the window: the client area has a new size, or is shown for the first time.
+    void clientResized();
+    // From the window: the user asks to close it. Returns whether it may close.
+    bool closeRequested();
+
+    // Called by the controls and menus as they are created and destroyed.
+    void addControl(Control* control);
+    void removeControl(Control* control);
+    void addMenu(MenuItem* menu);
+    // Repaints the control's rectangle.
+    void invalidate(const Control& control);
+
+protected:
+    void aboutToChange(const void* property) override;
+    void changed(const void* property) override;
+    CanvasPeer* canvas() const override;
+    double clientWidthPx() const override;
+    double clientHeightPx() const override;
+
+private:
+    std::unique_ptr<WindowPeer> peer_;
+    std::vector<Control*> controls_;
+    std::vector<MenuItem*> menus_;
+    Control* pressed_ = nullptr;
+    bool pressedOnForm_ = false;
+    bool loaded_ = false;
+    bool menusBuilt_ = false;
+    double lastClientWidth_ = -1;
+    double lastClientHeight_ = -1;
+};
+
+} // namespace forms

@@ -1,0 +1,27 @@
+// The Qt front end of the forms runtime, and its installation at start-up: the bundled
+// fonts, Times New Roman served by Liberation Serif, and the event loop.
+#pragma once
+
+#include "forms/backend.h"
+
+namespace forms::qt {
+
+class QtBackend : public Backend {
+public:
+    std::unique_ptr<WindowPeer> createWindow(Form& form) override;
+    std::unique_ptr<TimerPeer> createTimer(Timer& timer) override;
+    void processPending() override;
+    void waitForMoreEvents() override;
+    int messageBox(const std::string& text, int style, const std::string& title) override;
+    double screenWidth() const override;
+    double screenHeight() const override;
+    std::string decimalSeparator() const override;
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    [[noreturn]] void exitNow() override;
+};
+
+// Registers the bundled fonts and makes the Qt front end the one in use. Needs a
+// QApplication; call once before the first window is created.
+void install();
+
+} // namespace forms::qt

@@ -1,0 +1,124 @@
+#include "forms/qt/canvas.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms::qt {
+
+QColor toQColor(Color color)
+{
+    return QColor(redOf(color), greenOf(color), blueOf(color));
+}
+
+QFont toQFont(const Font& font)
+{
+    QFont result;
+    if (!font.name.empty())
+        result.setFamily(QString::fromStdString(font.name));
+    if (font.sizePt > 0)
+        result.setPixelSize(std::max(1, int(std::lround(font.sizePt * 96.0 / 72.0))));
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+namespace {
+
+// Surfaces draw with pixel centres at whole coordinates, as the bench's routines expect:
+// a one-pixel line at x = 600 fills exactly the pixel column 600 at any density.
+void preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+}
+
+QImage makeLayer(QSize logical, qreal ratio, const QImage& old, QColor fill)
+{
+    const QSize device(std::max(1, int(std::ceil(logical.width() * ratio))),
+                       std::max(1, int(std::ceil(logical.height() * ratio))));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    if (!old.isNull()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), old.deviceIndependentSize()), old);
+    }
+    return image;
+}
+
+} // namespace
+
+void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color background)
+{
+    logicalSize = logicalSize.expandedTo(QSize(0, 0));
+    if (logicalSize == size_ && devicePixelRatio == ratio_ && !persistent_.isNull())
+        return;
+    size_ = logicalSize;
+    ratio_ = devicePixelRatio;
+    persistent_ = makeLayer(size_, ratio_, persistent_, toQColor(background));
+    screen_ = makeLayer(size_, ratio_, screen_, Qt::transparent);
+}
+
+QRectF LayeredCanvas::clear(Layer layer, Color background)
+{
+    target(layer).fill(layer == Layer::Persistent ? toQColor(background) : QColor(Qt::transparent));
+    return QRectF(QPointF(0, 0), QSizeF(size_));
+}
+
+QRectF LayeredCanvas::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return {};
+    QPainter painter(&target(layer));
+    preparePainter(painter);
+    const int penWidth = std::max(1, width);
+    painter.setPen(QPen(toQColor(color), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const double pad = penWidth / 2.0 + 2;
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-pad, -pad, pad, pad);
+}
+
+QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int width, Color outline,
+                             bool filled, Color fill)
+{
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius))
+        return {};
+    radius = std::abs(radius);
+    QPainter painter(&target(layer));
+    preparePainter(painter);
+    const int penWidth = std::max(1, width);
+    painter.setPen(QPen(toQColor(outline), penWidth));
+    painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(QPointF(x, y), radius, radius);
+    const double reach = radius + penWidth / 2.0 + 2;
+    return QRectF(x - reach, y - reach, 2 * reach, 2 * reach);
+}
+
+QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+{
+    QPainter painter(&target(layer));
+    const QFont qfont = toQFont(font);
+    painter.setFont(qfont);
+    painter.setPen(toQColor(color));
+    const QString shown = QString::fromStdString(text);
+    const QFontMetricsF metrics(qfont);
+    const QRectF box(x, y, metrics.horizontalAdvance(shown) + 2, metrics.height());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    return box;
+}
+
+void LayeredCanvas::paint(QPainter& painter, const QRectF& area) const
+{
+    const QRectF source(area.topLeft() * ratio_, area.size() * ratio_);
+    painter.drawImage(area, persistent_, source);
+    painter.drawImage(area, screen_, source);
+}
+
+} // namespace forms::qt

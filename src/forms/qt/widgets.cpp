@@ -1,0 +1,191 @@
+#include "forms/qt/widgets.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/runtime.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms::qt {
+
+namespace {
+
+QRect pixelRect(const Control& control)
+{
+    const double k = control.owner().pixelsPerUnit();
+    const double left = control.Left * k;
+    const double top = control.Top * k;
+    const double right = left + control.Width * k;
+    const double bottom = top + control.Height * k;
+    return QRect(QPoint(int(std::lround(left)), int(std::lround(top))),
+                 QPoint(int(std::lround(right)) - 1, int(std::lround(bottom)) - 1));
+}
+
+} // namespace
+
+QtScrollBar::QtScrollBar(HScrollBar& bar, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), bar_(bar)
+{
+    setTracking(false);
+    setInvertedControls(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
+        if (!syncing_)
+            runHandler([this, value] { bar_.userSetValue(value); });
+    });
+    sync();
+}
+
+void QtScrollBar::sync()
+{
+    syncing_ = true;
+    setRange(bar_.Min, bar_.Max);
+    setSingleStep(bar_.SmallChange);
+    setPageStep(bar_.LargeChange);
+    setValue(bar_.Value);
+    setGeometry(pixelRect(bar_));
+    setToolTip(QString::fromStdString(bar_.ToolTipText));
+    setAccessibleName(QString::fromStdString(bar_.name()));
+    setVisible(bar_.Visible);
+    syncing_ = false;
+}
+
+void QtScrollBar::setFocus()
+{
+    QWidget::setFocus(Qt::OtherFocusReason);
+}
+
+bool QtScrollBar::hasFocus() const
+{
+    return QWidget::hasFocus();
+}
+
+void QtScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // As a platform scroll bar answers keys: arrows by one step, Page Up and Page Down by
+    // the large change, Home and End to the ends.
+    int target = value();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: target = value() - singleStep(); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: target = value() + singleStep(); break;
+    case Qt::Key_PageUp: target = value() - pageStep(); break;
+    case Qt::Key_PageDown: target = value() + pageStep(); break;
+    case Qt::Key_Home: target = minimum(); break;
+    case Qt::Key_End: target = maximum(); break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    event->accept();
+    setValue(std::clamp(target, minimum(), maximum()));
+}
+
+QtPictureBox::QtPictureBox(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sync();
+}
+
+void QtPictureBox::sync()
+{
+    setGeometry(pixelRect(box_));
+    canvas_.resize(contentsRect().size(), devicePixelRatioF(), box_.BackColor);
+    setToolTip(QString::fromStdString(box_.ToolTipText));
+    setAccessibleName(QString::fromStdString(box_.name()));
+    setVisible(box_.Visible);
+}
+
+void QtPictureBox::touched(const QRectF& area)
+{
+    if (!area.isEmpty())
+        update(area.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void QtPictureBox::clear(Layer layer, Color background)
+{
+    touched(canvas_.clear(layer, background));
+}
+
+void QtPictureBox::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    touched(canvas_.line(layer, x1, y1, x2, y2, width, color));
+}
+
+void QtPictureBox::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                          Color fill)
+{
+    touched(canvas_.circle(layer, x, y, radius, width, outline, filled, fill));
+}
+
+void QtPictureBox::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+{
+    touched(canvas_.text(layer, x, y, text, font, color));
+}
+
+double QtPictureBox::lineHeight(const Font& font) const
+{
+    return QFontMetricsF(toQFont(font)).height();
+}
+
+void QtPictureBox::setFocus()
+{
+    QWidget::setFocus(Qt::OtherFocusReason);
+}
+
+bool QtPictureBox::hasFocus() const
+{
+    return QWidget::hasFocus();
+}
+
+double QtPictureBox::clientWidth() const
+{
+    return contentsRect().width();
+}
+
+double QtPictureBox::clientHeight() const
+{
+    return contentsRect().height();
+}
+
+void QtPictureBox::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        const QRect inside = contentsRect();
+        painter.setClipRect(inside);
+        painter.translate(inside.topLeft());
+        canvas_.paint(painter, QRectF(event->rect().translated(-inside.topLeft())).intersected(QRectF(QPointF(0, 0), inside.size())));
+    }
+    QFrame::paintEvent(event);
+}
+
+void QtPictureBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    canvas_.resize(contentsRect().size(), devicePixelRatioF(), box_.BackColor);
+}
+
+QtTimer::QtTimer(Timer& timer)
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [&timer] { timer.elapsed(); });
+}
+
+void QtTimer::start(int milliseconds)
+{
+    timer_.start(milliseconds);
+}
+
+void QtTimer::stop()
+{
+    timer_.stop();
+}
+
+} // namespace forms::qt

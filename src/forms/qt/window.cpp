@@ -1,0 +1,299 @@
+#include "forms/qt/window.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/qt/paint_controls.h"
+#include "forms/qt/widgets.h"
+#include "forms/runtime.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace forms::qt {
+
+SurfaceWidget::SurfaceWidget(Form& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(false);
+}
+
+void SurfaceWidget::paintArea(QPainter& painter, const QRectF& area)
+{
+    canvas_.paint(painter, area);
+    painter.setClipRect(area);
+    const double k = form_.pixelsPerUnit();
+    const auto& controls = form_.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const Control& control = **it;
+        if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
+            continue;
+        const RectF b = control.bounds();
+        if (!QRectF(b.left * k, b.top * k, b.width * k, b.height * k).intersects(area))
+            continue;
+        paintControl(painter, control, k);
+    }
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event)
+{
+    // On a screen of another density the layers follow, their drawing rescaled.
+    canvas_.resize(size(), devicePixelRatioF(), form_.BackColor);
+    QPainter painter(this);
+    paintArea(painter, QRectF(event->rect()));
+}
+
+QImage SurfaceWidget::grab()
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(std::max(1, int(std::ceil(width() * ratio))), std::max(1, int(std::ceil(height() * ratio)))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintArea(painter, QRectF(0, 0, width(), height()));
+    return image;
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent*)
+{
+    canvas_.resize(size(), devicePixelRatioF(), form_.BackColor);
+    form_.clientResized();
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        form_.mousePressed(event->position().x(), event->position().y());
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        form_.mouseReleased(event->position().x(), event->position().y());
+}
+
+bool SurfaceWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const Control* control = form_.controlAt(help->pos().x(), help->pos().y());
+        if (control && !control->ToolTipText.empty())
+            QToolTip::showText(help->globalPos(), QString::fromStdString(control->ToolTipText), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+FormWindow::FormWindow(Form& form) : form_(form) { }
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (form_.closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+QtWindowPeer::QtWindowPeer(Form& form) : form_(form), window_(new FormWindow(form))
+{
+    surface_ = new SurfaceWidget(form, window_);
+    window_->setCentralWidget(surface_);
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QtWindowPeer::~QtWindowPeer()
+{
+    delete window_;
+}
+
+void QtWindowPeer::update(const QRectF& area)
+{
+    if (!area.isEmpty())
+        surface_->update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void QtWindowPeer::clear(Layer layer, Color background)
+{
+    update(surface_->canvas().clear(layer, background));
+}
+
+void QtWindowPeer::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    update(surface_->canvas().line(layer, x1, y1, x2, y2, width, color));
+}
+
+void QtWindowPeer::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                          Color fill)
+{
+    update(surface_->canvas().circle(layer, x, y, radius, width, outline, filled, fill));
+}
+
+void QtWindowPeer::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+{
+    update(surface_->canvas().text(layer, x, y, text, font, color));
+}
+
+double QtWindowPeer::lineHeight(const Font& font) const
+{
+    return QFontMetricsF(toQFont(font)).height();
+}
+
+void QtWindowPeer::setCaption(const std::string& caption)
+{
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void QtWindowPeer::setSizable(bool sizable)
+{
+    if (sizable) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->setFixedSize(window_->size());
+    }
+}
+
+void QtWindowPeer::setIcon(const std::string& resource)
+{
+    window_->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(resource)));
+}
+
+RectF QtWindowPeer::frame() const
+{
+    const QRect f = window_->frameGeometry();
+    return {double(f.x()), double(f.y()), double(f.width()), double(f.height())};
+}
+
+void QtWindowPeer::moveFrame(double left, double top)
+{
+    window_->move(int(std::lround(left)), int(std::lround(top)));
+}
+
+void QtWindowPeer::resizeFrame(double width, double height)
+{
+    const QRect outer = window_->frameGeometry();
+    const QSize inner = window_->size();
+    window_->resize(std::max(0, int(std::lround(width)) - (outer.width() - inner.width())),
+                    std::max(0, int(std::lround(height)) - (outer.height() - inner.height())));
+}
+
+void QtWindowPeer::resizeClient(double width, double height)
+{
+    designClient_ = QSize(int(std::lround(width)), int(std::lround(height)));
+    const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
+    window_->resize(designClient_.width(), designClient_.height() + menuHeight);
+    surface_->resize(designClient_);
+    surface_->canvas().resize(designClient_, surface_->devicePixelRatioF(), form_.BackColor);
+}
+
+double QtWindowPeer::clientWidth() const
+{
+    return surface_->width();
+}
+
+double QtWindowPeer::clientHeight() const
+{
+    return surface_->height();
+}
+
+bool QtWindowPeer::isShown() const
+{
+    return window_->isVisible();
+}
+
+void QtWindowPeer::show()
+{
+    window_->show();
+}
+
+void QtWindowPeer::hide()
+{
+    window_->hide();
+}
+
+void QtWindowPeer::invalidate(const RectF& area)
+{
+    update(QRectF(area.left, area.top, area.width, area.height));
+}
+
+void QtWindowPeer::invalidateAll()
+{
+    surface_->update();
+}
+
+namespace {
+
+void addItems(QMenu* menu, const MenuItem& parent)
+{
+    for (MenuItem* item : parent.items()) {
+        if (!item->Visible)
+            continue;
+        if (item->Caption == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromStdString(item->Caption));
+        QObject::connect(action, &QAction::triggered, menu, [item] {
+            if (item->Click)
+                runHandler(item->Click);
+        });
+    }
+}
+
+} // namespace
+
+void QtWindowPeer::buildMenus()
+{
+    if (form_.menus().empty())
+        return;
+    QMenuBar* bar = window_->menuBar();
+    bar->clear();
+    for (MenuItem* top : form_.menus()) {
+        if (!top->Visible)
+            continue;
+        QMenu* menu = bar->addMenu(QString::fromStdString(top->Caption));
+        menu->setObjectName(QString::fromStdString(top->name()));
+        addItems(menu, *top);
+    }
+    if (!designClient_.isEmpty() && !window_->isVisible())
+        resizeClient(designClient_.width(), designClient_.height());
+}
+
+void QtWindowPeer::updateTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (WindowedControl* control : form_.tabOrder()) {
+        QWidget* widget = nullptr;
+        if (auto* bar = dynamic_cast<HScrollBar*>(control))
+            widget = dynamic_cast<QWidget*>(bar->peer());
+        else if (auto* box = dynamic_cast<PictureBox*>(control))
+            widget = dynamic_cast<QWidget*>(box->peer());
+        if (!widget)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+std::unique_ptr<ScrollBarPeer> QtWindowPeer::createScrollBar(HScrollBar& bar)
+{
+    return std::make_unique<QtScrollBar>(bar, surface_);
+}
+
+std::unique_ptr<PictureBoxPeer> QtWindowPeer::createPictureBox(PictureBox& box)
+{
+    return std::make_unique<QtPictureBox>(box, surface_);
+}
+
+} // namespace forms::qt

@@ -1,0 +1,91 @@
+// A form's window on Qt: a main window whose central widget is the drawing surface; it
+// paints the two layers and the lightweight controls and passes clicks, resizes and close
+// requests to the form.
+#pragma once
+
+#include "forms/backend.h"
+#include "forms/qt/canvas.h"
+
+#include <QMainWindow>
+#include <QWidget>
+
+namespace forms {
+class Form;
+}
+
+namespace forms::qt {
+
+class SurfaceWidget : public QWidget {
+public:
+    SurfaceWidget(Form& form, QWidget* parent);
+    LayeredCanvas& canvas() { return canvas_; }
+    // The surface as it is on the screen: layers and controls, at the screen's density.
+    QImage grab();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void paintArea(QPainter& painter, const QRectF& area);
+    Form& form_;
+    LayeredCanvas canvas_;
+};
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form& form);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+class QtWindowPeer : public WindowPeer {
+public:
+    explicit QtWindowPeer(Form& form);
+    ~QtWindowPeer() override;
+
+    FormWindow* window() const { return window_; }
+    SurfaceWidget* surface() const { return surface_; }
+
+    void clear(Layer layer, Color background) override;
+    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
+    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                Color fill) override;
+    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
+    double lineHeight(const Font& font) const override;
+
+    void setCaption(const std::string& caption) override;
+    void setSizable(bool sizable) override;
+    void setIcon(const std::string& resource) override;
+    RectF frame() const override;
+    void moveFrame(double left, double top) override;
+    void resizeFrame(double width, double height) override;
+    void resizeClient(double width, double height) override;
+    double clientWidth() const override;
+    double clientHeight() const override;
+    bool isShown() const override;
+    void show() override;
+    void hide() override;
+    void invalidate(const RectF& area) override;
+    void invalidateAll() override;
+    void buildMenus() override;
+    void updateTabOrder() override;
+    std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
+    std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
+
+private:
+    void update(const QRectF& area);
+    Form& form_;
+    FormWindow* window_;
+    SurfaceWidget* surface_;
+    QSize designClient_;
+};
+
+} // namespace forms::qt

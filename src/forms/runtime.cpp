@@ -1,0 +1,124 @@
+#include "forms/runtime.h"
+
+#include "forms/backend.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+
+Backend* currentBackend = nullptr;
+MessageBoxFunction messageBoxFunction;
+EndFunction endFunction;
+StartFunction startFunction;
+bool endingNow = false;
+int depth = 0;
+
+} // namespace
+
+void setBackend(Backend* backend)
+{
+    currentBackend = backend;
+}
+
+Backend& backend()
+{
+    if (!currentBackend)
+        throw std::logic_error("forms: no front end installed");
+    return *currentBackend;
+}
+
+void DoEvents()
+{
+    if (!endingNow)
+        backend().processPending();
+}
+
+void WaitForEvents()
+{
+    if (!endingNow)
+        backend().waitForMoreEvents();
+}
+
+int MsgBox(const std::string& text, int style, const std::string& title)
+{
+    if (messageBoxFunction)
+        return messageBoxFunction(text, style, title);
+    return backend().messageBox(text, style, title);
+}
+
+void setMessageBoxFunction(MessageBoxFunction function)
+{
+    messageBoxFunction = std::move(function);
+}
+
+void End()
+{
+    endingNow = true;
+    if (endFunction) {
+        endFunction();
+        return;
+    }
+    std::fflush(nullptr);
+    backend().exitNow();
+}
+
+bool ending()
+{
+    return endingNow;
+}
+
+void setEndFunction(EndFunction function)
+{
+    endFunction = std::move(function);
+}
+
+void resetEnding()
+{
+    endingNow = false;
+}
+
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    if (startFunction)
+        return startFunction(program, arguments);
+    return backend().startDetached(program, arguments);
+}
+
+void setStartFunction(StartFunction function)
+{
+    startFunction = std::move(function);
+}
+
+std::string decimalSeparator()
+{
+    return backend().decimalSeparator();
+}
+
+float ScreenWidth()
+{
+    return float(backend().screenWidth() * twipsPerPixel);
+}
+
+float ScreenHeight()
+{
+    return float(backend().screenHeight() * twipsPerPixel);
+}
+
+int handlerDepth()
+{
+    return depth;
+}
+
+void runHandler(const std::function<void()>& handler)
+{
+    if (endingNow || !handler)
+        return;
+    ++depth;
+    handler();
+    --depth;
+}
+
+} // namespace forms

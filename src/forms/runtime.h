@@ -1,0 +1,66 @@
+// The forms runtime's global operations: the front end in use, DoEvents and the blocking
+// wait, message boxes, ending the program, and starting outside programs. Message boxes,
+// ending and starting programs each pass through one replaceable function so that tests can
+// answer and record them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Backend;
+
+void setBackend(Backend* backend);
+Backend& backend();
+
+// Runs every pending event's handler (nested, to completion), then returns.
+void DoEvents();
+// Blocks until at least one event has arrived and runs the handlers of what is pending;
+// the processor stays idle meanwhile. Returns at once once the program is ending.
+void WaitForEvents();
+
+// Message box styles and answers.
+constexpr int vbOKOnly = 0;
+constexpr int vbYesNo = 4;
+constexpr int vbOK = 1;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+int MsgBox(const std::string& text, int style, const std::string& title);
+using MessageBoxFunction = std::function<int(const std::string& text, int style, const std::string& title)>;
+// Replaces the message box; an empty function restores the front end's own.
+void setMessageBoxFunction(MessageBoxFunction function);
+
+// Ends the program at once from any depth of nested handlers: every wait returns at once
+// from here on, and the process leaves without running another handler.
+void End();
+bool ending();
+using EndFunction = std::function<void()>;
+// Replaces what End does after raising the ending flag; an empty function restores the
+// front end's exit. resetEnding() lowers the flag again, for tests only.
+void setEndFunction(EndFunction function);
+void resetEnding();
+
+// Starts a program with fixed arguments, no shell, and does not wait for it. Returns false
+// if it could not be started; nothing is reported to the user.
+bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+using StartFunction = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
+void setStartFunction(StartFunction function);
+
+// The user's decimal separator.
+std::string decimalSeparator();
+
+// The screen's size in twips (15 to the logical pixel).
+float ScreenWidth();
+float ScreenHeight();
+constexpr double twipsPerPixel = 15.0;
+
+// How deeply event handlers are nested right now (0 between events).
+int handlerDepth();
+// Runs an event handler, counting the nesting depth around it.
+void runHandler(const std::function<void()>& handler);
+
+} // namespace forms

@@ -1,0 +1,7 @@
+// The teacher's aid: the correct angle and field shown for two seconds.
+#include "window/form1.h"
+
+// Shows the answers for two seconds.
+void Form1::Image3_Click()
+{
+}

@@ -1,0 +1,28 @@
+// The authors window as designed: measured in twips, its picture unstretched.
+#include "window/form2.h"
+
+#include "window/texts.h"
+
+Form2::Form2() : forms::Form(222, 297)
+{
+    Caption = texts::authorsCaption;
+    BorderStyle = 2;
+    ScaleMode = 1;
+    AutoRedraw = false;
+    BackColor = forms::rgb(240, 240, 240);
+    Icon = "images/icon.svg";
+
+    Image1.Left = 480;
+    Image1.Top = 120;
+    Image1.Width = 2250;
+    Image1.Height = 2700;
+    Image1.Picture = "images/authors.svg";
+    Image1.Stretch = false;
+
+    Label1.Left = 120;
+    Label1.Top = 3000;
+    Label1.Width = 3135;
+    Label1.Height = 1215;
+    Label1.Caption = "Label1";
+    Label1.UseButtonFace = true;
+}

@@ -1,0 +1,48 @@
+// The bench's Russian texts: captions, tooltips and messages, in one place.
+#pragma once
+
+namespace texts {
+
+inline constexpr const char* mainCaption =
+    "Моделирование определения горизонтальной составляющей индукции магнитного поля Земли";
+inline constexpr const char* lockedCaption = "При работе размер окна изменить нельзя!";
+inline constexpr const char* authorsCaption = "Авторы";
+
+inline constexpr const char* overloadMessage = "Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!";
+inline constexpr const char* overloadTitle = "Ошибка";
+inline constexpr const char* exitQuestion = "Вы абсолютно уверены?";
+inline constexpr const char* exitTitle = "На Выход";
+inline constexpr const char* aboutTitle = "О ПРОГРАММЕ";
+
+// Tooltips.
+inline constexpr const char* tipSlowdown = "Замедление времени";
+inline constexpr const char* tipField = "Горизонтальная составляющая индукциии магнитного поля Земли";
+inline constexpr const char* tipAngle = "угол в градусах";
+inline constexpr const char* tip45 = "45 градусов";
+inline constexpr const char* tipWest = "Метка Запада=270 градусов";
+inline constexpr const char* tipEast = "Метка Востока=90 градусов";
+inline constexpr const char* tipDiagnostic = "Для вывода отладочной информации";
+inline constexpr const char* tipRheostatValue = "Сопротивление реостата, Ом";
+inline constexpr const char* tipSouth = "Метка Юга=180 градусов";
+inline constexpr const char* tipInternal = "Вутреннее сопротивление источника, Ом";
+inline constexpr const char* tipEmf = "ЭДС источника, В";
+inline constexpr const char* tipSwitch = "Ключ";
+inline constexpr const char* tipNorth = "Метка Севера=0 градусов";
+inline constexpr const char* tipAmmeter = "Сила тока, А";
+inline constexpr const char* tipSource = "Источник ЭДС";
+inline constexpr const char* tipRheostat = "Реостат";
+inline constexpr const char* tipVoltammeter = "Вольтамперметр М2044. При включении соблюдайте полярность";
+
+// Menu captions; "&" marks the access key.
+inline constexpr const char* menuFile = "&Файл";
+inline constexpr const char* menuReference = "Справка";
+inline constexpr const char* menuGalvanometer = "Гальванометр";
+inline constexpr const char* menuSlideWire = "Реохорд";
+inline constexpr const char* menuWheatstone = "Уитстон";
+inline constexpr const char* menuHelp = "&Помощь";
+inline constexpr const char* menuInstruction = "Инструкция";
+inline constexpr const char* menuControls = "Управление";
+inline constexpr const char* menuAuthors = "Авторы";
+inline constexpr const char* menuAbout = "&О программе";
+
+} // namespace texts
