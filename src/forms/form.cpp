@@ -69,6 +69,12 @@ void Form::Show()
     if (!peer_->isShown()) {
         lastClientWidth_ = -1;
         peer_->show();
+        // The first control in the tab order that can take the focus gets it.
+        for (WindowedControl* control : tabOrder())
+            if (control->Visible) {
+                control->setFocus();
+                break;
+            }
     }
 }
 
