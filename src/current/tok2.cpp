@@ -1,12 +1,72 @@
 // The source switch and the charges running round the coil's loop while the source is on.
 #include "window/form1.h"
 
+#include "forms/runtime.h"
+
+namespace {
+
+// Visits every position of a run of charges along one side, from `start` by `step`, while
+// the position has not passed `end`; a side of no length carries no charges.
+template <class Visit>
+void alongSide(double start, double end, double step, Visit visit)
+{
+    if (step == 0)
+        return;
+    for (double position = start; step > 0 ? position <= end : position >= end; position += step)
+        visit(position);
+}
+
+// Draws the charges of one phase round the loop in `color`: along the top, down the far
+// side, back along the bottom and up the near side.
+void drawCharges(Form1& form, int phase, double shag_x, double shag_y, forms::Color color)
+{
+    const auto disc = [&](double x, double y) { form.Circle(float(x), float(y), form.r_e, color); };
+    alongSide(form.Xt1 + phase * shag_x, form.Xt2, 3 * shag_x, [&](double x) { disc(x, form.Yt1); });
+    alongSide(form.Yt1 + phase * shag_y, form.Yt2, 3 * shag_y, [&](double y) { disc(form.Xt2, y); });
+    alongSide(form.Xt2 - phase * shag_x, form.Xt1, -3 * shag_x, [&](double x) { disc(x, form.Yt2); });
+    alongSide(form.Yt2 - phase * shag_y, form.Yt1, -3 * shag_y, [&](double y) { disc(form.Xt1, y); });
+}
+
+} // namespace
+
 // Switches the source on or off and runs the charges while it is on.
 void Form1::Image1_Click()
 {
+    istochnik = istochnik == 0 ? 1 : 0;
+    ekran_0();
+    tok2();
 }
 
 // Runs the charges round the loop until the source is found off.
 void Form1::tok2()
 {
+    AutoRedraw = false;
+    FillStyle = 0;
+    e_color1 = forms::rgb(235, 253, 74);
+    e_color2 = color_provod;
+    while (istochnik != 0 && !forms::ending()) {
+        forms::DoEvents();
+        Xt1 = kluch == 1 ? X1 : X2;
+        Xt2 = kluch == 1 ? X2 : X1;
+        Yt1 = Y1;
+        Yt2 = forms::cint16(Y2);
+        const double shag_x = (Xt2 - Xt1) / Ne;
+        const double shag_y = (Yt2 - Yt1) / Ne;
+        for (int phase = 0; phase < 3; ++phase) {
+            FillColor = e_color1;
+            drawCharges(*this, phase, shag_x, shag_y, e_color1);
+            DrawWidth = Y1 + 1;
+            const float switchThird = Image8.Height / 6;
+            Line(float(X1), y_centr + switchThird, float(X1), y_centr - switchThird, color_provod);
+            DrawWidth = 1;
+            Wait1(zamedlenie * 0.01);
+            FillColor = e_color2;
+            drawCharges(*this, phase, shag_x, shag_y, e_color2);
+        }
+    }
+    FillStyle = 1;
+    FillColor = BackColor;
+    DrawWidth = 1;
+    ForeColor = forms::rgb(0, 0, 0);
+    AutoRedraw = true;
 }
