@@ -64,6 +64,8 @@ public:
     virtual void setCaption(const std::string& caption) = 0;
     virtual void setSizable(bool sizable) = 0;
     virtual void setIcon(const std::string& resource) = 0;
+    // The title bar shows the system menu and the close box, and these boxes if asked for.
+    virtual void setTitleBarBoxes(bool minimize, bool maximize) = 0;
     // Outer frame in logical pixels of the screen.
     virtual RectF frame() const = 0;
     virtual void moveFrame(double left, double top) = 0;

@@ -63,6 +63,7 @@ void Form::Show()
         peer_->updateTabOrder();
         if (!Icon.empty())
             peer_->setIcon(Icon);
+        peer_->setTitleBarBoxes(MinButton, MaxButton);
         if (Load)
             Load();
     }

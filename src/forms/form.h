@@ -49,6 +49,9 @@ public:
     Measure Width{this, Measure::OuterWidth};
     Measure Height{this, Measure::OuterHeight};
     std::string Icon; // a resource name
+    // Title-bar boxes, fixed at design time; the system menu and the close box are always there.
+    bool MinButton = true;
+    bool MaxButton = true;
 
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);

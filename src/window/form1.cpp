@@ -77,6 +77,8 @@ void Form1::setUpDesign()
 {
     Caption = texts::mainCaption;
     BorderStyle = 2;
+    MinButton = false;
+    MaxButton = false;
     BackColor = bench::benchGrey;
     ForeColor = bench::black;
     ScaleMode = 3;

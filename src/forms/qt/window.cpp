@@ -168,6 +168,17 @@ void QtWindowPeer::setIcon(const std::string& resource)
     window_->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromStdString(resource)));
 }
 
+void QtWindowPeer::setTitleBarBoxes(bool minimize, bool maximize)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window_->setWindowFlags(flags);
+}
+
 RectF QtWindowPeer::frame() const
 {
     const QRect f = window_->frameGeometry();

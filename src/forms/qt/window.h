@@ -64,6 +64,7 @@ public:
     void setCaption(const std::string& caption) override;
     void setSizable(bool sizable) override;
     void setIcon(const std::string& resource) override;
+    void setTitleBarBoxes(bool minimize, bool maximize) override;
     RectF frame() const override;
     void moveFrame(double left, double top) override;
     void resizeFrame(double width, double height) override;
