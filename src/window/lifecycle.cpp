@@ -2,17 +2,39 @@
 // and closing with a question.
 #include "window/form1.h"
 
-// Locks or unlocks the window by the source switch and recomputes the circuit.
+#include "forms/runtime.h"
+#include "window/texts.h"
+
+// Locks the window while the source is on (lamp lit, source sliders hidden, size fixed,
+// warning title), unlocks it while the source is off, and recomputes the circuit.
 void Form1::ekran_0()
 {
+    const bool unlocked = istochnik == 0;
+    Image10.Visible = !unlocked;
+    HScroll3.Visible = unlocked;
+    HScroll4.Visible = unlocked;
+    BorderStyle = std::int16_t(unlocked ? 2 : 1);
+    Caption = unlocked ? texts::mainCaption : texts::lockedCaption;
+    HScroll2_Change();
 }
 
 // Re-applies the window state and lays the bench out for the new size.
 void Form1::Form_Resize()
 {
+    ekran_0();
+    ekran();
 }
 
-// Asks before the program ends; No keeps everything as it was.
-void Form1::Form_Unload(std::int16_t&)
+// Asks before the program ends; Yes closes both windows and ends at once, No keeps
+// everything as it was.
+void Form1::Form_Unload(std::int16_t& Cancel)
 {
+    if (forms::MsgBox(texts::exitQuestion, forms::vbYesNo, texts::exitTitle) == forms::vbYes) {
+        if (form2Loaded())
+            Form2().Unload();
+        Unload();
+        forms::End();
+    } else {
+        Cancel = 1;
+    }
 }
