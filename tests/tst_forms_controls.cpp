@@ -1,0 +1,362 @@
+// The controls of the forms runtime: properties, stacking and clicks, sliders and their change
+// event, timers, message boxes and the end of the program.
+#include "support/bench_test.h"
+
+#include "forms/backend.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/qt/widgets.h"
+#include "forms/qt/window.h"
+#include "forms/runtime.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+namespace {
+
+const forms::Color grey = forms::rgb(224, 224, 224);
+
+// A window with a picture, a label over it, a line across both and a slider.
+class Bench : public forms::Form {
+public:
+    Bench() : forms::Form(400, 300)
+    {
+        BackColor = grey;
+        Cls();
+        line.X1 = 0;
+        line.Y1 = 60;
+        line.X2 = 400;
+        line.Y2 = 60;
+        line.BorderWidth = 3;
+        label.Left = 40;
+        label.Top = 40;
+        label.Width = 44;
+        label.Height = 52;
+        label.BackColor = forms::rgb(0, 0, 255);
+        picture.Left = 20;
+        picture.Top = 20;
+        picture.Width = 200;
+        picture.Height = 130;
+        picture.Picture = "images/switch-right.svg";
+        slider.Left = 20;
+        slider.Top = 200;
+        slider.Width = 200;
+        slider.Height = 17;
+        slider.Min = 0;
+        slider.Max = 100;
+        slider.LargeChange = 5;
+        label.Click = [this] { clicks << "label"; };
+        picture.Click = [this] { clicks << "picture"; };
+        Click = [this] { clicks << "form"; };
+        slider.Change = [this] { changes << int(slider.Value); };
+    }
+    forms::LineShape line{*this, "line"};
+    forms::Label label{*this, "label"};
+    forms::Image picture{*this, "picture"};
+    forms::HScrollBar slider{*this, "slider"};
+    QStringList clicks;
+    QList<int> changes;
+
+    QWidget* surface() { return dynamic_cast<forms::qt::QtWindowPeer&>(peer()).surface(); }
+    QScrollBar* sliderWidget() { return dynamic_cast<forms::qt::QtScrollBar*>(slider.peer()); }
+};
+
+} // namespace
+
+class TestFormsControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { benchtest::installFrontEnd(); }
+
+    void propertiesReadBackAsAssigned()
+    {
+        Bench bench;
+        bench.label.Left = float(236 + 0.0);
+        bench.label.Top = float(800.0 / 4 - 86.66666666 / 2);
+        bench.label.Width = float(1.0 / 6 * 800);
+        QCOMPARE(bench.label.Left, 236.0F);
+        QCOMPARE(bench.label.Top, float(800.0 / 4 - 86.66666666 / 2));
+        QCOMPARE(bench.label.Width, float(800.0 / 6));
+        bench.line.X2 = 0.25F;
+        QCOMPARE(bench.line.X2, 0.25F);
+    }
+
+    void clicksReachTheTopmostVisibleControl_data()
+    {
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<bool>("labelVisible");
+        QTest::addColumn<int>("labelBackStyle");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("label over the picture") << QPoint(60, 80) << true << 1 << "label";
+        QTest::newRow("transparent label still takes it") << QPoint(60, 80) << true << 0 << "label";
+        QTest::newRow("hidden label passes it on") << QPoint(60, 80) << false << 1 << "picture";
+        QTest::newRow("picture outside the label") << QPoint(150, 100) << true << 1 << "picture";
+        QTest::newRow("through the line to the picture") << QPoint(150, 60) << true << 1 << "picture";
+        QTest::newRow("empty bench") << QPoint(300, 100) << true << 1 << "form";
+    }
+    void clicksReachTheTopmostVisibleControl()
+    {
+        QFETCH(QPoint, where);
+        QFETCH(bool, labelVisible);
+        QFETCH(int, labelBackStyle);
+        QFETCH(QString, expected);
+        Bench bench;
+        bench.Show();
+        bench.label.Visible = labelVisible;
+        bench.label.BackStyle = std::int16_t(labelBackStyle);
+        QTest::mouseClick(bench.surface(), Qt::LeftButton, {}, where);
+        QCOMPARE(bench.clicks, QStringList{expected});
+    }
+
+    void aClickIsPressAndReleaseOnOneControl()
+    {
+        Bench bench;
+        bench.Show();
+        QTest::mousePress(bench.surface(), Qt::LeftButton, {}, QPoint(60, 80));
+        QTest::mouseRelease(bench.surface(), Qt::LeftButton, {}, QPoint(150, 100));
+        QTest::mouseClick(bench.surface(), Qt::RightButton, {}, QPoint(60, 80));
+        QVERIFY(bench.clicks.isEmpty());
+        int depthInside = -1;
+        bench.label.Click = [&] { depthInside = forms::handlerDepth(); };
+        QTest::mouseClick(bench.surface(), Qt::LeftButton, {}, QPoint(60, 80));
+        QCOMPARE(depthInside, 1);
+        QCOMPARE(forms::handlerDepth(), 0);
+    }
+
+    void stackingOrderPaintsTheFirstOnTop()
+    {
+        Bench bench;
+        bench.Show();
+        const QImage shown = benchtest::grabSurface(bench);
+        QCOMPARE(benchtest::pixelAt(shown, 60, 80), QColor(0, 0, 255));
+        QCOMPARE(benchtest::pixelAt(shown, 60, 60), QColor(0, 0, 0));
+        bench.label.Visible = false;
+        QVERIFY(benchtest::pixelAt(benchtest::grabSurface(bench), 60, 80) != QColor(0, 0, 255));
+    }
+
+    void symbolFontShowsGreekLetters()
+    {
+        Bench bench;
+        bench.label.Caption = "a=-9.190°";
+        QCOMPARE(bench.label.displayText(), std::string("a=-9.190°"));
+        forms::Font symbol{"Times New Roman", 14.25, true};
+        symbol.symbol = true;
+        bench.label.LabelFont = symbol;
+        QCOMPARE(bench.label.displayText(), std::string("α=-9.190°"));
+    }
+
+    void sliderChangesOnCodeAssignmentOfANewValue()
+    {
+        Bench bench;
+        QList<int> seenInside;
+        bench.slider.Change = [&] { seenInside << int(bench.slider.Value); };
+        bench.slider.Value = 40;
+        QCOMPARE(seenInside, QList<int>{40});
+        bench.slider.Value = 40;
+        QCOMPARE(seenInside, QList<int>{40});
+        QCOMPARE(bench.sliderWidget()->value(), 40);
+    }
+
+    void sliderKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("left") << int(Qt::Key_Left) << 40 << 39;
+        QTest::newRow("right") << int(Qt::Key_Right) << 40 << 41;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 40 << 35;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 40 << 45;
+        QTest::newRow("home") << int(Qt::Key_Home) << 40 << 0;
+        QTest::newRow("end") << int(Qt::Key_End) << 40 << 100;
+        QTest::newRow("right at the end") << int(Qt::Key_Right) << 100 << 100;
+        QTest::newRow("page up near the start") << int(Qt::Key_PageUp) << 3 << 0;
+        QTest::newRow("left at the start") << int(Qt::Key_Left) << 0 << 0;
+    }
+    void sliderKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, start);
+        QFETCH(int, expected);
+        Bench bench;
+        bench.Show();
+        bench.slider.Value = std::int16_t(start);
+        bench.changes.clear();
+        QTest::keyClick(bench.sliderWidget(), Qt::Key(key));
+        QCOMPARE(int(bench.slider.Value), expected);
+        QCOMPARE(bench.changes, expected == start ? QList<int>{} : QList<int>{expected});
+    }
+
+    void sliderArrowAndTrackClicks()
+    {
+        Bench bench;
+        bench.Show();
+        bench.slider.Value = 50;
+        bench.changes.clear();
+        QScrollBar* widget = bench.sliderWidget();
+        QStyleOptionSlider option;
+        option.initFrom(widget);
+        option.orientation = Qt::Horizontal;
+        option.minimum = widget->minimum();
+        option.maximum = widget->maximum();
+        option.sliderPosition = widget->sliderPosition();
+        option.sliderValue = widget->value();
+        option.singleStep = widget->singleStep();
+        option.pageStep = widget->pageStep();
+        const QStyle* style = widget->style();
+        const QRect addLine = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, widget);
+        const QRect subPage = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubPage, widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, addLine.center());
+        QCOMPARE(bench.changes, QList<int>{51});
+        QTest::mouseClick(widget, Qt::LeftButton, {}, subPage.center());
+        QCOMPARE(bench.changes, (QList<int>{51, 46}));
+    }
+
+    void sliderDragChangesOnlyOnRelease()
+    {
+        Bench bench;
+        bench.Show();
+        bench.slider.Value = 50;
+        bench.changes.clear();
+        QScrollBar* widget = bench.sliderWidget();
+        QStyleOptionSlider option;
+        option.initFrom(widget);
+        option.orientation = Qt::Horizontal;
+        option.minimum = widget->minimum();
+        option.maximum = widget->maximum();
+        option.sliderPosition = widget->sliderPosition();
+        option.sliderValue = widget->value();
+        option.pageStep = widget->pageStep();
+        const QRect thumb = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                           QStyle::SC_ScrollBarSlider, widget);
+        QTest::mousePress(widget, Qt::LeftButton, {}, thumb.center());
+        QTest::mouseMove(widget, thumb.center() + QPoint(30, 0));
+        QTest::mouseMove(widget, thumb.center() + QPoint(50, 0));
+        QVERIFY2(bench.changes.isEmpty(), "no change while the thumb is dragged");
+        QCOMPARE(int(bench.slider.Value), 50);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, thumb.center() + QPoint(50, 0));
+        QCOMPARE(bench.changes.size(), 1);
+        QVERIFY(bench.changes.first() > 50);
+        QCOMPARE(int(bench.slider.Value), bench.changes.first());
+    }
+
+    void timerWithIntervalZeroNeverTicks()
+    {
+        Bench bench;
+        forms::Timer silent(bench, "silent");
+        forms::Timer reference(bench, "reference");
+        int silentTicks = 0;
+        int referenceTicks = 0;
+        silent.Tick = [&] { ++silentTicks; };
+        reference.Tick = [&] { ++referenceTicks; };
+        silent.Enabled = true;
+        silent.Interval = 0;
+        reference.Interval = 20;
+        QTRY_VERIFY_WITH_TIMEOUT(referenceTicks >= 5, 5000);
+        QCOMPARE(silentTicks, 0);
+        reference.Enabled = false;
+        const int stoppedAt = referenceTicks;
+        silent.Interval = 20;
+        QTRY_VERIFY_WITH_TIMEOUT(silentTicks >= 2, 5000);
+        QCOMPARE(referenceTicks, stoppedAt);
+    }
+
+    void assigningTheIntervalRestartsTheCountdown()
+    {
+        Bench bench;
+        forms::Timer timer(bench, "timer");
+        QElapsedTimer clock;
+        qint64 tickedAt = -1;
+        timer.Tick = [&] {
+            if (tickedAt < 0)
+                tickedAt = clock.elapsed();
+        };
+        clock.start();
+        timer.Interval = 150;
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 100, 5000);
+        QCOMPARE(tickedAt, qint64(-1));
+        const qint64 restartedAt = clock.elapsed();
+        timer.Interval = 150;
+        QTRY_VERIFY_WITH_TIMEOUT(tickedAt >= 0, 5000);
+        QVERIFY2(tickedAt >= restartedAt + 149, qPrintable(QString("ticked at %1 ms, restarted at %2 ms")
+                                                              .arg(tickedAt).arg(restartedAt)));
+    }
+
+    void messageBoxesAreRussianWithoutIcon_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK only") << forms::vbOKOnly << "ОК" << QStringList{"ОК"} << forms::vbOK;
+        QTest::newRow("yes") << forms::vbYesNo << "Да" << QStringList{"Да", "Нет"} << forms::vbYes;
+        QTest::newRow("no") << forms::vbYesNo << "Нет" << QStringList{"Да", "Нет"} << forms::vbNo;
+    }
+    void messageBoxesAreRussianWithoutIcon()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, press);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, answer);
+        QStringList seenButtons;
+        QString seenTitle;
+        QString seenText;
+        bool iconless = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            iconless = box->icon() == QMessageBox::NoIcon;
+            for (QAbstractButton* button : box->buttons())
+                seenButtons << button->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == press)
+                    button->click();
+        });
+        QCOMPARE(forms::MsgBox("Вы абсолютно уверены?", style, "На Выход"), answer);
+        seenButtons.sort();
+        buttons.sort();
+        QCOMPARE(seenButtons, buttons);
+        QCOMPARE(seenTitle, QString("На Выход"));
+        QCOMPARE(seenText, QString("Вы абсолютно уверены?"));
+        QVERIFY(iconless);
+    }
+
+    void endStopsEveryWaitAndHandler()
+    {
+        Bench bench;
+        benchtest::EndRecorder end;
+        forms::End();
+        QCOMPARE(end.calls, 1);
+        QVERIFY(forms::ending());
+        QElapsedTimer clock;
+        clock.start();
+        forms::WaitForEvents();
+        forms::DoEvents();
+        bool ran = false;
+        forms::runHandler([&] { ran = true; });
+        QVERIFY(!ran);
+        QVERIFY(clock.elapsed() < 5000);
+    }
+
+    void waitForEventsBlocksUntilAnEventArrives()
+    {
+        Bench bench;
+        bool delivered = false;
+        QTimer::singleShot(30, [&] { delivered = true; });
+        QElapsedTimer clock;
+        clock.start();
+        while (!delivered && clock.elapsed() < 5000)
+            forms::WaitForEvents();
+        QVERIFY(delivered);
+    }
+};
+
+QTEST_MAIN(TestFormsControls)
+#include "tst_forms_controls.moc"
