@@ -1,7 +1,38 @@
 // The circuit calculation: Ohm's law for the whole circuit, the ammeter and the overload guard.
 #include "window/form1.h"
 
+#include "forms/format.h"
+#include "forms/runtime.h"
+#include "window/texts.h"
+
+#include <cmath>
+
 // Computes the current, shows it on the ammeter, turns the needle and guards the coil.
 void Form1::raschet()
 {
+    const float resistance = Reo + r;
+    // With the rheostat and the internal resistance both at zero the source is short-circuited:
+    // there is no finite current to show, so the ammeter stays blank, the needle and the answers
+    // keep their places, and the guard switches the source off as for any excessive current.
+    const bool shortCircuit = istochnik == 1 && resistance == 0.0F;
+    if (istochnik == 1) {
+        if (!shortCircuit) {
+            I = Edc / resistance;
+            if (kluch == -1)
+                I = -I;
+        }
+    } else {
+        I = 0;
+    }
+    Picture_A.Cls();
+    if (!shortCircuit) {
+        Picture_A.Print(forms::Format(std::fabs(I), texts::ammeterPattern));
+        strelka();
+    }
+    if (shortCircuit || std::fabs(I) > Imax) {
+        forms::MsgBox(texts::overloadMessage, forms::vbOKOnly, texts::overloadTitle);
+        istochnik = 0;
+        ekran();
+        ekran_0();
+    }
 }

@@ -14,6 +14,16 @@ inline constexpr const char* exitQuestion = "Вы абсолютно увере�
 inline constexpr const char* exitTitle = "На Выход";
 inline constexpr const char* aboutTitle = "О ПРОГРАММЕ";
 
+// The ammeter's digit pattern: a leading space, three decimals.
+inline constexpr const char* ammeterPattern = " 0.000";
+// The answers: the deflection ("a" shows as α in the symbol font) and the Earth's field.
+inline constexpr const char* anglePrefix = "a=";
+inline constexpr const char* anglePattern = "0.000";
+inline constexpr const char* degreeSign = "°";
+inline constexpr const char* fieldPrefix = "Bг=";
+inline constexpr const char* fieldPattern = "0.00";
+inline constexpr const char* microtesla = " мкТл";
+
 // Tooltips.
 inline constexpr const char* tipSlowdown = "Замедление времени";
 inline constexpr const char* tipField = "Горизонтальная составляющая индукциии магнитного поля Земли";
