@@ -1,7 +1,20 @@
 // The measurement readout: the deflection in degrees and the Earth's horizontal field.
 #include "window/form1.h"
 
-// Writes the angle and the field component into the answer labels.
+#include "forms/format.h"
+#include "window/constants.h"
+#include "window/texts.h"
+
+#include <cmath>
+
+// Writes the needle's deflection in degrees and the horizontal component of the Earth's field,
+// B = B_coil / tan α, into the answer labels; with no deflection the field answer is kept.
 void Form1::otvet()
 {
+    alpha_grad = (alpha * 180) / bench::pi;
+    lbl_a.Caption = texts::anglePrefix + forms::Format(alpha_grad, texts::anglePattern) + texts::degreeSign;
+    if (alpha == 0)
+        return;
+    Bg = float((I * bench::coilFieldPerAmpere) / std::tan(alpha));
+    Lbl_b.Caption = texts::fieldPrefix + forms::Format(Bg, texts::fieldPattern) + texts::microtesla;
 }
