@@ -2,13 +2,21 @@
 //
 // Usage: docpdf <input.md> <output.pdf> <fonts-dir> [image-search-dir]
 //
-// The fonts directory must hold the bundled LiberationSerif-*.ttf files;
-// they are registered with the application so that the Cyrillic text is
-// typeset with the same font on every machine.  Relative image paths in
-// the Markdown source are looked up next to the input file and in the
+// The fonts directory must hold the bundled LiberationSerif-*.ttf files.
+// They are registered with the application and the system fonts are
+// hidden, so that the Cyrillic text is typeset with the same font on every
+// machine; a character that font lacks is an error.
+//
+// The Markdown is read with Qt's GitHub dialect (tables, inline <sub> and
+// <sup>).  Block quotes are used for displayed formulas and are centred.
+// Relative image paths are looked up next to the input file and in the
 // optional image search directory; an image that cannot be found is left
-// out with a warning.  The PDF is written atomically: on any failure the
-// tool exits with a non-zero status and leaves no partial output behind.
+// out with a warning.  Pages are numbered at the foot.
+//
+// Exit status: 0 on success, 1 for wrong usage, 2 when the input cannot be
+// read, 3 when the fonts are missing, 4 when the output cannot be written,
+// 5 for characters outside the font.  The PDF is written atomically: on any
+// failure no partial output is left behind.
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -25,7 +33,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QSaveFile>
-#include <QSet>
 #include <QString>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -37,6 +44,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,6 +55,7 @@ enum ExitCode {
     ExitInput = 2,
     ExitFonts = 3,
     ExitOutput = 4,
+    ExitGlyphs = 5,
 };
 
 const char *const kFontFamily = "Liberation Serif";
@@ -134,7 +143,8 @@ QString resolveImage(const QString &name, const QStringList &searchDirs)
 // Loads every image of the document from the search directories and fits
 // it into the text width.  Images that cannot be found or decoded are
 // removed from the document.
-void placeImages(QTextDocument *doc, const QStringList &searchDirs, qreal textWidthCss)
+void placeImages(QTextDocument *doc, const QStringList &searchDirs, qreal textWidthCss,
+                 qreal maxHeightCss)
 {
     struct Found {
         int position;
@@ -168,17 +178,21 @@ void placeImages(QTextDocument *doc, const QStringList &searchDirs, qreal textWi
         if (image.isNull()) {
             warn(QStringLiteral("image %1 not found or unreadable, left out").arg(name));
             cursor.removeSelectedText();
+            // Drop the paragraph the picture stood in if nothing else is left.
+            if (cursor.block().length() == 1 && cursor.block().previous().isValid()) {
+                cursor.movePosition(QTextCursor::StartOfBlock);
+                cursor.deletePreviousChar();
+            }
             continue;
         }
 
         // Show the picture at its natural size for 96 dpi, but never wider
-        // than the text area.
+        // than the text area nor taller than most of a page.
         qreal width = image.width();
         qreal height = image.height();
-        if (width > textWidthCss) {
-            height *= textWidthCss / width;
-            width = textWidthCss;
-        }
+        const qreal scale = std::min({1.0, textWidthCss / width, maxHeightCss / height});
+        width *= scale;
+        height *= scale;
         doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format = found.format;
         format.setWidth(width);
@@ -273,9 +287,10 @@ void styleTables(QTextDocument *doc)
         format.setTopMargin(mmToCss(1.5));
         format.setBottomMargin(mmToCss(2.5));
         format.setHeaderRowCount(1);
-        // Wide tables (like the table of readings) span the text area;
-        // narrow ones keep their natural width.
-        if (table->columns() >= 5)
+        // Wide tables (tables of readings) span the text area; narrow ones
+        // (text in columns) keep their natural width.
+        const bool wide = table->columns() >= 5;
+        if (wide)
             format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         table->setFormat(format);
 
@@ -290,6 +305,14 @@ void styleTables(QTextDocument *doc)
                 if (row == 0)
                     cellFormat.setBackground(QColor(0xe8, 0xec, 0xf2));
                 cell.setFormat(cellFormat);
+                if (wide) {
+                    // Columns of numbers read best centred.
+                    QTextCursor cursor = cell.firstCursorPosition();
+                    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    QTextBlockFormat centred;
+                    centred.setAlignment(Qt::AlignHCenter);
+                    cursor.mergeBlockFormat(centred);
+                }
                 if (row == 0) {
                     QTextCursor cursor = cell.firstCursorPosition();
                     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
@@ -378,23 +401,28 @@ void keepHeadingsWithText(QTextDocument *doc, qreal pageHeight)
     }
 }
 
-void reportMissingGlyphs(const QTextDocument &doc)
+// Every character of the document must be in the bundled font: with the
+// system fonts hidden, a missing one would leave a hole in the page.
+bool checkGlyphs(const QTextDocument &doc)
 {
     const QRawFont raw = QRawFont::fromFont(QFont{QString::fromLatin1(kFontFamily)});
-    if (!raw.isValid())
-        return;
+    if (!raw.isValid()) {
+        warn(QStringLiteral("cannot open the font %1").arg(QLatin1String(kFontFamily)));
+        return false;
+    }
     const QString text = doc.toPlainText();
-    QSet<char32_t> missing;
+    QList<char32_t> missing;
     for (const char32_t c : QStringView(text).toUcs4()) {
-        if (c < 0x20 || c == 0xfffc || c == 0x2028 || c == 0x2029)
+        if (c < 0x20 || c == 0xa0 || c == 0xfffc || c == 0x2028 || c == 0x2029)
             continue;
-        if (!raw.supportsCharacter(c))
-            missing.insert(c);
+        if (!raw.supportsCharacter(c) && !missing.contains(c))
+            missing.append(c);
     }
     for (const char32_t c : missing)
-        warn(QStringLiteral("character U+%1 is not in %2")
+        warn(QStringLiteral("character U+%1 (%2) is not in %3")
                  .arg(uint(c), 4, 16, QLatin1Char('0'))
-                 .arg(QLatin1String(kFontFamily)));
+                 .arg(QString::fromUcs4(&c, 1), QLatin1String(kFontFamily)));
+    return missing.isEmpty();
 }
 
 // Confines fontconfig to the bundled fonts.  A system may carry another
@@ -491,12 +519,15 @@ int main(int argc, char *argv[])
     const qreal pageWidth = body.width();
     const qreal pageHeight = body.height() - mmToDevice(kFooterHeight);
     const qreal textWidthCss = mmToCss(210.0 - kMarginLeft - kMarginRight);
+    const qreal maxImageHeightCss =
+        0.75 * mmToCss(297.0 - kMarginTop - kMarginBottom - kFooterHeight);
 
-    placeImages(&doc, imageDirs, textWidthCss);
+    placeImages(&doc, imageDirs, textWidthCss, maxImageHeightCss);
     styleParagraphs(&doc);
     styleHeadings(&doc);
     styleTables(&doc);
-    reportMissingGlyphs(doc);
+    if (!checkGlyphs(doc))
+        return ExitGlyphs;
 
     const QString title = documentTitle(doc, QFileInfo(inputPath).completeBaseName());
     doc.setMetaInformation(QTextDocument::DocumentTitle, title);
