@@ -30,11 +30,16 @@ namespace {
 
 // Surfaces draw with pixel centres at whole coordinates, as the bench's routines expect:
 // a one-pixel line at x = 600 fills exactly the pixel column 600 at any density.
-void preparePainter(QPainter& painter)
+void preparePainter(QPainter& painter, bool smooth = true)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
     painter.translate(0.5, 0.5);
 }
+
+// Circles up to this radius (pixels) are drawn crisp. Smoothing would only blur so small a
+// disc, and such discs are taken away again by drawing the same circle over them in another
+// colour, which leaves no trace only when every pixel is either fully painted or untouched.
+constexpr double crispRadius = 4;
 
 QImage makeLayer(QSize logical, qreal ratio, const QImage& old, QColor fill)
 {
@@ -81,8 +86,8 @@ QRectF LayeredCanvas::line(Layer layer, double x1, double y1, double x2, double 
     painter.setPen(QPen(toQColor(color), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     const double pad = penWidth / 2.0 + 2;
-    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
-        .adjusted(-pad, -pad, pad, pad);
+    return drawn(layer, QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
+                            .adjusted(-pad, -pad, pad, pad));
 }
 
 QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int width, Color outline,
@@ -92,13 +97,13 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
         return {};
     radius = std::abs(radius);
     QPainter painter(&target(layer));
-    preparePainter(painter);
+    preparePainter(painter, radius > crispRadius);
     const int penWidth = std::max(1, width);
     painter.setPen(QPen(toQColor(outline), penWidth));
     painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(QPointF(x, y), radius, radius);
     const double reach = radius + penWidth / 2.0 + 2;
-    return QRectF(x - reach, y - reach, 2 * reach, 2 * reach);
+    return drawn(layer, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
 }
 
 QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
@@ -111,7 +116,17 @@ QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& t
     const QFontMetricsF metrics(qfont);
     const QRectF box(x, y, metrics.horizontalAdvance(shown) + 2, metrics.height());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-    return box;
+    return drawn(layer, box);
+}
+
+QRectF LayeredCanvas::drawn(Layer layer, const QRectF& area)
+{
+    if (layer == Layer::Persistent && !area.isEmpty()) {
+        QPainter painter(&screen_);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(area, Qt::transparent);
+    }
+    return area;
 }
 
 void LayeredCanvas::paint(QPainter& painter, const QRectF& area) const

@@ -31,6 +31,9 @@ public:
     void paint(QPainter& painter, const QRectF& area) const;
 
 private:
+    // What is drawn into the persistent layer shows on the screen: the window repaints the
+    // touched area from that layer, so whatever the screen-only layer held there is gone.
+    QRectF drawn(Layer layer, const QRectF& area);
     QImage& target(Layer layer) { return layer == Layer::Persistent ? persistent_ : screen_; }
     QSize size_;
     qreal ratio_ = 1;
