@@ -1,0 +1,82 @@
+# Shared by the real-window tests: a private Xvfb, the program started in it, waiting with a
+# deadline, screenshots and pixels, and the pass/fail tally. Source it; call start_display,
+# then start_program.
+
+PASSED=0
+FAILED=0
+APP_PID=""
+XVFB_PID=""
+SHOT_DIR=$(mktemp -d)
+SCREEN_W=1280
+SCREEN_H=1024
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$SHOT_DIR"
+}
+trap cleanup EXIT
+
+check() { # check "what" command...
+    local what=$1
+    shift
+    if "$@"; then
+        PASSED=$((PASSED + 1))
+        echo "PASS: $what"
+    else
+        FAILED=$((FAILED + 1))
+        echo "FAIL: $what"
+    fi
+}
+
+finish() {
+    [ $((PASSED + FAILED)) -gt 0 ] || FAILED=1
+    echo "$PASSED passed, $FAILED failed"
+    [ "$FAILED" -eq 0 ]
+    exit $?
+}
+
+start_display() {
+    local n=50
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    export DISPLAY=":$n"
+    Xvfb "$DISPLAY" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    wait_for "the display $DISPLAY" 10 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no display"; exit 1; }
+}
+
+# wait_for "what" seconds command...: polls until the command succeeds or the deadline passes.
+wait_for() {
+    local what=$1 seconds=$2
+    shift 2
+    local deadline=$(($(date +%s%N) + seconds * 1000000000))
+    while [ "$(date +%s%N)" -lt "$deadline" ]; do
+        if "$@"; then return 0; fi
+        sleep 0.02
+    done
+    echo "timed out after ${seconds}s waiting for $what"
+    return 1
+}
+
+start_program() { # start_program PROGRAM: sets APP_PID and MAIN_WINDOW, and STARTED_NS
+    STARTED_NS=$(date +%s%N)
+    local program
+    program=$(realpath "$1")
+    (cd "$SHOT_DIR" && exec "$program") >"$SHOT_DIR/program.log" 2>&1 &
+    APP_PID=$!
+    MAIN_WINDOW=""
+    find_main() { MAIN_WINDOW=$(xdotool search --onlyvisible --name 'Моделирование' 2>/dev/null | head -n 1); [ -n "$MAIN_WINDOW" ]; }
+    wait_for "the main window" 20 find_main
+}
+
+screenshot() { # screenshot NAME: the whole screen as $SHOT_DIR/NAME.png
+    import -window root "$SHOT_DIR/$1.png"
+}
+
+pixel() { # pixel NAME X Y: prints r,g,b of a screenshot pixel
+    convert "$SHOT_DIR/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+window_geometry() { # sets WIN_X WIN_Y WIN_W WIN_H of a window id
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "WIN_X=" $4} /Absolute upper-left Y/ {print "WIN_Y=" $4} /Width:/ {print "WIN_W=" $2} /Height:/ {print "WIN_H=" $2}')"
+}
