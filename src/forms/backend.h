@@ -103,6 +103,8 @@ public:
     virtual std::string decimalSeparator() const = 0;
     // Starts a program with fixed arguments, no shell, without waiting; false if it could not start.
     virtual bool startDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // The absolute folder of the running program's executable, UTF-8.
+    virtual std::string programDirectory() const = 0;
     // Flushes what is pending on the display and leaves the process at once.
     [[noreturn]] virtual void exitNow() = 0;
 };

@@ -92,6 +92,11 @@ void setStartFunction(StartFunction function)
     startFunction = std::move(function);
 }
 
+std::string ProgramDirectory()
+{
+    return backend().programDirectory();
+}
+
 std::string decimalSeparator()
 {
     return backend().decimalSeparator();

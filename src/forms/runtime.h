@@ -1,7 +1,7 @@
 // The forms runtime's global operations: the front end in use, DoEvents and the blocking
-// wait, message boxes, ending the program, and starting outside programs. Message boxes,
-// ending and starting programs each pass through one replaceable function so that tests can
-// answer and record them.
+// wait, message boxes, ending the program, starting outside programs, and the folder the
+// program lies in. Message boxes, ending and starting programs each pass through one
+// replaceable function so that tests can answer and record them.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,9 @@ void resetEnding();
 bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 using StartFunction = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
 void setStartFunction(StartFunction function);
+
+// The folder that holds the running program's executable, as an absolute UTF-8 path.
+std::string ProgramDirectory();
 
 // The user's decimal separator.
 std::string decimalSeparator();

@@ -78,6 +78,11 @@ bool QtBackend::startDetached(const std::string& program, const std::vector<std:
     return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
+std::string QtBackend::programDirectory() const
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
 void QtBackend::exitNow()
 {
     std::fflush(nullptr);

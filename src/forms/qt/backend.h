@@ -17,6 +17,7 @@ public:
     double screenHeight() const override;
     std::string decimalSeparator() const override;
     bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::string programDirectory() const override;
     [[noreturn]] void exitNow() override;
 };
 
