@@ -1,27 +1,76 @@
 // The menu: course documents, the instruction, the authors window and the About box.
+#include "forms/runtime.h"
+#include "help/documents.h"
 #include "window/form1.h"
+#include "window/texts.h"
 
-// Opens the reference.
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr const char* lineBreak = "\r\n";
+
+// Counts the characters of a UTF-8 text (not its bytes).
+int characterCount(const std::string& text)
+{
+    int count = 0;
+    for (const char byte : text)
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+// Fills a line up with trailing spaces to the given number of characters.
+std::string padded(const std::string& line, int width)
+{
+    const int missing = width - characterCount(line);
+    return missing > 0 ? line + std::string(missing, ' ') : line;
+}
+
+} // namespace
+
+// Opens the reference on the tangent galvanometer in the desktop's PDF viewer.
 void Form1::mnuFileSpravka1_Click()
 {
+    help::openDocument(help::referenceDocument);
 }
 
-// Opens the instruction in the text editor.
+// Opens the step-by-step instruction in the desktop's text editor.
 void Form1::mnuHelpInstruction_Click()
 {
+    help::openDocument(help::instructionDocument);
 }
 
-// Opens the description of the controls.
+// Opens the description of the bench's controls in the desktop's PDF viewer.
 void Form1::mnuHelpUprav_Click()
 {
+    help::openDocument(help::controlsDocument);
 }
 
-// Shows the authors window.
+// Shows the authors window, filled and centred on the bench.
 void Form1::mnuHelpAvtors_Click()
 {
+    std::string caption;
+    const int count = int(std::size(texts::authorsLines));
+    for (int i = 0; i < count; ++i) {
+        const std::string line = texts::authorsLines[i];
+        caption += i + 1 < count ? padded(line, texts::authorsLineWidth) + lineBreak : line;
+    }
+    Form2().Label1.Caption = caption;
+    Form2().Left = Left + (Width - Form2().Width) / 2;
+    Form2().Top = Top + (Height - Form2().Height) / 2;
+    Form2().Show();
 }
 
-// Shows the About box.
+// Shows what the program models, its version and where to look up the Earth's field.
 void Form1::mnuHelpAbout_Click()
 {
+    std::string text;
+    for (const char* line : texts::aboutDescription)
+        text += std::string(line) + lineBreak;
+    text += std::string(texts::aboutVersionPrefix) + BENCH_VERSION + texts::aboutVersionFacts;
+    for (const char* line : texts::aboutNotes)
+        text += lineBreak + std::string(line);
+    forms::MsgBox(text, forms::vbOKOnly, texts::aboutTitle);
 }

@@ -14,6 +14,38 @@ inline constexpr const char* exitQuestion = "Вы абсолютно увере�
 inline constexpr const char* exitTitle = "На Выход";
 inline constexpr const char* aboutTitle = "О ПРОГРАММЕ";
 
+// The About box: the description, then the version line (the build's version between the
+// prefix and the facts), then our notes for the student ending with a web address.
+inline constexpr const char* aboutDescription[] = {
+    "Программа моделирует работу тангенс-гальванометра",
+    "для определения горизонтальной составляющей индукции",
+    "магнитного поля Земли",
+    " ",
+    "История версий:",
+};
+inline constexpr const char* aboutVersionPrefix = "Версия ";
+inline constexpr const char* aboutVersionFacts = ", 2026, Linux (Debian 12 и новее), Qt 6. ";
+inline constexpr const char* aboutNotes[] = {
+    " ",
+    "Модель прибора: поле катушки 35,07 мкТл на 1 А,",
+    "горизонтальная составляющая поля Земли 20,4 мкТл.",
+    "Значение для своего города можно узнать",
+    "в калькуляторе магнитного поля Земли NOAA:",
+    "https://www.ngdc.noaa.gov/geomag/calculators/magcalc.shtml",
+};
+
+// The authors window's label: who made the bench and where to write; the first five lines
+// are filled up with spaces to 36 characters when shown.
+inline constexpr const char* authorsLines[] = {
+    "Разработчики проекта, 2026",
+    "«Тангенс-гальванометр»",
+    "Учебная лабораторная работа",
+    "по физике: магнитное поле Земли",
+    "для школ и вузов",
+    "Замечания: трекер задач проекта",
+};
+inline constexpr int authorsLineWidth = 36;
+
 // The ammeter's digit pattern: a leading space, three decimals.
 inline constexpr const char* ammeterPattern = " 0.000";
 // The answers: the deflection ("a" shows as α in the symbol font) and the Earth's field.

@@ -1,0 +1,48 @@
+// Finding the course documents beside the program and handing them to the desktop.
+#include "help/documents.h"
+
+#include "forms/runtime.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace help {
+
+namespace {
+
+// The desktop's opener: it starts the program the user associated with the document's kind.
+constexpr const char* desktopOpener = "xdg-open";
+
+} // namespace
+
+// Where the documents lie: <program folder>/../share/tangent-galvanometer.
+std::string documentsFolder()
+{
+    const std::filesystem::path program(forms::ProgramDirectory());
+    if (!program.is_absolute())
+        return {};
+    return (program / ".." / "share" / "tangent-galvanometer").lexically_normal().string();
+}
+
+// The document's absolute path if the file is there.
+std::string documentPath(const std::string& name)
+{
+    const std::string folder = documentsFolder();
+    if (folder.empty())
+        return {};
+    const std::filesystem::path path = std::filesystem::path(folder) / name;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    return path.string();
+}
+
+// Opens the document for the student, or quietly does nothing.
+void openDocument(const std::string& name)
+{
+    const std::string path = documentPath(name);
+    if (!path.empty())
+        forms::StartProgram(desktopOpener, {path});
+}
+
+} // namespace help

@@ -1,0 +1,302 @@
+// The help menu: the course documents handed to the desktop from the program's own folder,
+// the About box and the authors window.
+#include "support/bench_test.h"
+
+#include "forms/qt/window.h"
+#include "forms/runtime.h"
+#include "help/documents.h"
+#include "window/form1.h"
+#include "window/texts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#ifndef DOCS_DIR
+#error "DOCS_DIR must name the folder that holds the built course documents"
+#endif
+
+namespace {
+
+// The folder the program must take its documents from: share/tangent-galvanometer beside
+// the folder of the executable (the test programs lie in bin/ like the program itself).
+QString expectedFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/tangent-galvanometer");
+}
+
+// The menu command with this caption, as the student reaches it in the menu bar.
+QAction* menuCommand(Form1& form, const QString& caption)
+{
+    QMenuBar* bar = dynamic_cast<forms::qt::QtWindowPeer&>(form.peer()).window()->menuBar();
+    for (QAction* menu : bar->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == caption)
+                return action;
+    return nullptr;
+}
+
+// The version the build gives the program, as the build records it.
+QString buildVersion()
+{
+    QFile cache(QStringLiteral(DOCS_DIR "/../../CMakeCache.txt"));
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QRegularExpression entry(QStringLiteral("^CMAKE_PROJECT_VERSION:STATIC=(.+)$"),
+                                          QRegularExpression::MultilineOption);
+    return entry.match(QString::fromUtf8(cache.readAll())).captured(1).trimmed();
+}
+
+// What the experiment holds, to see that a menu command leaves it alone.
+struct Experiment {
+    std::int16_t istochnik, kluch, Edc;
+    float r, Reo, I;
+    double alpha;
+    bool operator==(const Experiment&) const = default;
+};
+
+Experiment experimentOf(const Form1& form)
+{
+    return {form.istochnik, form.kluch, form.Edc, form.r, form.Reo, form.I, form.alpha};
+}
+
+QStringList linesOf(const std::string& text)
+{
+    return QString::fromStdString(text).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+private:
+    // A working folder holding look-alike documents that must never be opened.
+    std::unique_ptr<QTemporaryDir> elsewhere;
+    QString startFolder;
+
+private slots:
+    void initTestCase()
+    {
+        benchtest::installFrontEnd();
+        startFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        elsewhere = std::make_unique<QTemporaryDir>();
+        QVERIFY(elsewhere->isValid());
+        for (const char* name : {help::referenceDocument, help::controlsDocument, help::instructionDocument,
+                                 "planted-only.pdf"}) {
+            QFile planted(elsewhere->filePath(name));
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+            planted.write("planted in the working folder");
+        }
+        QVERIFY(QDir::setCurrent(elsewhere->path()));
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(startFolder);
+        elsewhere.reset();
+    }
+
+    void documentsFolderBesideTheProgram()
+    {
+        QCOMPARE(QString::fromStdString(help::documentsFolder()), expectedFolder());
+        QCOMPARE(QFileInfo(expectedFolder()).canonicalFilePath(), QFileInfo(QStringLiteral(DOCS_DIR)).canonicalFilePath());
+        QVERIFY(QDir::isAbsolutePath(QString::fromStdString(help::documentsFolder())));
+    }
+
+    void menuOpensDocument_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("Справка") << "Справка" << "spravka1.pdf";
+        QTest::newRow("Инструкция") << "Инструкция" << "instruction.txt";
+        QTest::newRow("Управление") << "Управление" << "uprav.pdf";
+    }
+
+    // Each command hands exactly its own document, by absolute path in the program's folder,
+    // to the desktop's opener, and touches neither the experiment nor the message boxes.
+    void menuOpensDocument()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, document);
+        const QString expectedPath = expectedFolder() + "/" + document;
+        QVERIFY2(QFileInfo::exists(expectedPath), qPrintable("the build has not made " + expectedPath));
+
+        Form1 form;
+        form.Show();
+        QAction* command = menuCommand(form, caption);
+        QVERIFY(command);
+        const Experiment before = experimentOf(form);
+        benchtest::StartRecorder starts;
+        benchtest::MessageRecorder messages;
+        command->trigger();
+
+        QCOMPARE(starts.starts.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(starts.starts[0].program), QString("xdg-open"));
+        QCOMPARE(starts.starts[0].arguments.size(), size_t(1));
+        const QString opened = QString::fromStdString(starts.starts[0].arguments[0]);
+        QVERIFY2(QDir::isAbsolutePath(opened), qPrintable(opened));
+        QCOMPARE(opened, expectedPath);
+        QVERIFY2(!opened.startsWith(elsewhere->path()), qPrintable(opened));
+        QVERIFY(messages.messages.empty());
+        QVERIFY(experimentOf(form) == before);
+        QVERIFY(!form.form2Loaded());
+    }
+
+    // A name that is only in the working folder, or nowhere, starts nothing.
+    void missingDocumentStartsNothing_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("only in the working folder") << "planted-only.pdf";
+        QTest::newRow("nowhere") << "absent.pdf";
+    }
+
+    void missingDocumentStartsNothing()
+    {
+        QFETCH(QString, document);
+        QVERIFY(QFileInfo::exists(elsewhere->filePath("planted-only.pdf")));
+        benchtest::StartRecorder starts;
+        benchtest::MessageRecorder messages;
+        help::openDocument(document.toStdString());
+        QVERIFY(starts.starts.empty());
+        QVERIFY(messages.messages.empty());
+        QCOMPARE(help::documentPath(document.toStdString()), std::string());
+    }
+
+    // When the desktop cannot start anything, each command still returns quietly and the
+    // bench goes on as before.
+    void failingLauncherChangesNothing()
+    {
+        Form1 form;
+        form.Show();
+        const Experiment before = experimentOf(form);
+        benchtest::StartRecorder starts(false);
+        benchtest::MessageRecorder messages;
+        for (const QString caption : {"Справка", "Инструкция", "Управление"}) {
+            QAction* command = menuCommand(form, caption);
+            QVERIFY(command);
+            command->trigger();
+        }
+        QCOMPARE(starts.starts.size(), size_t(3));
+        QVERIFY(messages.messages.empty());
+        QVERIFY(experimentOf(form) == before);
+        QVERIFY(form.peer().isShown());
+        QVERIFY(!forms::ending());
+        QCOMPARE(forms::handlerDepth(), 0);
+
+        form.HScroll2.Value = 40;
+        QCOMPARE(form.Reo, 40.0F);
+    }
+
+    void aboutBox()
+    {
+        const QString version = buildVersion();
+        QVERIFY2(!version.isEmpty(), "the build's version is not recorded");
+        Form1 form;
+        form.Show();
+        QAction* command = menuCommand(form, "&О программе");
+        QVERIFY(command);
+        const Experiment before = experimentOf(form);
+        benchtest::StartRecorder starts;
+        benchtest::MessageRecorder messages;
+        command->trigger();
+
+        QCOMPARE(messages.messages.size(), size_t(1));
+        const benchtest::Message& box = messages.messages[0];
+        QCOMPARE(QString::fromStdString(box.title), QString("О ПРОГРАММЕ"));
+        QCOMPARE(box.style, 0);
+        const QString text = QString::fromStdString(box.text);
+        QCOMPARE(text.count("\n"), 11);
+        QCOMPARE(text.count("\r\n"), 11);
+        QCOMPARE(text.count("\r"), 11);
+        QVERIFY(!text.endsWith("\n"));
+        const QStringList lines = linesOf(box.text);
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines[0], QString("Программа моделирует работу тангенс-гальванометра"));
+        QCOMPARE(lines[1], QString("для определения горизонтальной составляющей индукции"));
+        QCOMPARE(lines[2], QString("магнитного поля Земли"));
+        QCOMPARE(lines[3], QString(" "));
+        QCOMPARE(lines[4], QString("История версий:"));
+        QVERIFY2(lines[5].contains(QRegularExpression("(^|\\s)" + QRegularExpression::escape(version) + ",")),
+                 qPrintable(lines[5]));
+        QVERIFY2(lines[5].contains("2026") && lines[5].contains("Linux") && lines[5].contains("Qt 6"),
+                 qPrintable(lines[5]));
+        QVERIFY2(lines[5].endsWith(". ") && lines[5].count(", ") >= 3, qPrintable(lines[5]));
+        QCOMPARE(lines[6], QString(" "));
+        QVERIFY2(lines[11].startsWith("https://") && !lines[11].contains(' '), qPrintable(lines[11]));
+        QVERIFY(starts.starts.empty());
+        QVERIFY(experimentOf(form) == before);
+    }
+
+    // The authors window: six lines, the first five exactly 36 characters, centred on the
+    // bench; a second choice fills and centres the same single window again.
+    void authorsWindow()
+    {
+        Form1 form;
+        form.Show();
+        QAction* command = menuCommand(form, "Авторы");
+        QVERIFY(command);
+        const Experiment before = experimentOf(form);
+        benchtest::MessageRecorder messages;
+        command->trigger();
+
+        QVERIFY(form.form2Loaded());
+        ::Form2& authors = form.Form2();
+        QVERIFY(authors.peer().isShown());
+        const std::string caption = authors.Label1.Caption;
+        const QStringList lines = linesOf(caption);
+        QCOMPARE(lines.size(), 6);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(lines[i].toUcs4().size() == 36, qPrintable(QString("line %1: «%2»").arg(i + 1).arg(lines[i])));
+            QVERIFY2(!lines[i].trimmed().isEmpty(), qPrintable(QString("line %1 is blank").arg(i + 1)));
+        }
+        QVERIFY2(!lines[5].isEmpty() && !lines[5].endsWith(' '), qPrintable(lines[5]));
+        QVERIFY(!QString::fromStdString(caption).endsWith("\n"));
+        // Centred to a pixel once the authors window has its frame; at its first showing it is
+        // placed before the platform knows the frame, so half the frame may be amiss then.
+        auto checkCentred = [&](double slackX, double slackY) {
+            const double left = float(form.Left) + (float(form.Width) - float(authors.Width)) / 2;
+            const double top = float(form.Top) + (float(form.Height) - float(authors.Height)) / 2;
+            QVERIFY2(std::abs(float(authors.Left) - left) <= 15 + slackX,
+                     qPrintable(QString("left %1, centred %2").arg(float(authors.Left)).arg(left)));
+            QVERIFY2(std::abs(float(authors.Top) - top) <= 15 + slackY,
+                     qPrintable(QString("top %1, centred %2").arg(float(authors.Top)).arg(top)));
+        };
+        QWidget* window = dynamic_cast<forms::qt::QtWindowPeer&>(authors.peer()).window();
+        checkCentred(15.0 * (window->frameGeometry().width() - window->width()) / 2,
+                     15.0 * (window->frameGeometry().height() - window->height()) / 2);
+
+        form.Move(float(form.Left) + 1500, float(form.Top) + 900);
+        authors.Move(0, 0);
+        authors.Label1.Caption = "Label1";
+        command->trigger();
+
+        QCOMPARE(&form.Form2(), &authors);
+        QVERIFY(authors.peer().isShown());
+        QCOMPARE(std::string(authors.Label1.Caption), caption);
+        checkCentred(0, 0);
+        int shownAuthorsWindows = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle() == "Авторы")
+                ++shownAuthorsWindows;
+        QCOMPARE(shownAuthorsWindows, 1);
+        QVERIFY(messages.messages.empty());
+        QVERIFY(experimentOf(form) == before);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
