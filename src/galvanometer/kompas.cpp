@@ -6,8 +6,7 @@
 
 #include <cmath>
 
-// Draws the dial for the present window width: a white scale ring round a grey disc, ticks
-// every 2, 10 and 45 degrees, and the marks of the cardinal points and of 45 degrees.
+// Draws the compass dial for the window's width: the white scale ring, its ticks and the marks.
 void Form1::kompas()
 {
     const float W = ScaleWidth();
@@ -38,8 +37,7 @@ void Form1::kompas()
     DrawWidth = 1;
 }
 
-// Draws one pass of ticks across the scale ring round the full circle; in the coarse pass it
-// puts each mark label just inside the inner end of its tick.
+// Draws one pass of ticks round the scale; in the coarse pass it sets the marks inside their ticks.
 void Form1::razmetka()
 {
     const double last = alpha_max;

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-// Writes the needle's deflection in degrees and the horizontal component of the Earth's field,
-// B = B_coil / tan α, into the answer labels; with no deflection the field answer is kept.
+// Writes the deflection in degrees and the Earth's field B = B_coil / tan α into the answers.
 void Form1::otvet()
 {
     alpha_grad = (alpha * 180) / bench::pi;

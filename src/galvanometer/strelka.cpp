@@ -5,9 +5,7 @@
 
 #include <cmath>
 
-// Turns the needle to the deflection for the current I: the blue north half and the red south
-// half from the dial's centre, each as long as the scale's inner radius; the answers are
-// written first.
+// Turns the needle to the deflection for the current I, once the answers are written.
 void Form1::strelka()
 {
     k_alpha = bench::tangentPerAmpere;
