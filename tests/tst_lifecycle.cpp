@@ -399,8 +399,6 @@ private slots:
         animating = true;
         form.Image1_Click();
         animating = false;
-        if (boxes.messages.empty())
-            QSKIP("the source switch and the current animation do not run yet");
 
         QCOMPARE(boxes.messages.size(), size_t(1));
         QVERIFY(!closed);
