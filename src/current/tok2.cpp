@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "forms/runtime.h"
+#include "window/constants.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Form1::tok2()
 {
     AutoRedraw = false;
     FillStyle = 0;
-    e_color1 = forms::rgb(235, 253, 74);
+    e_color1 = bench::chargeYellow;
     e_color2 = color_provod;
     while (istochnik != 0 && !forms::ending()) {
         forms::DoEvents();
@@ -67,6 +68,6 @@ void Form1::tok2()
     FillStyle = 1;
     FillColor = BackColor;
     DrawWidth = 1;
-    ForeColor = forms::rgb(0, 0, 0);
+    ForeColor = bench::black;
     AutoRedraw = true;
 }
