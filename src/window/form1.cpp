@@ -15,6 +15,12 @@ Font times(double points)
     return Font{"Times New Roman", points, true};
 }
 
+// The window's default font: the desktop's own typeface at 8 pt.
+Font windowFont()
+{
+    return Font{"", 8};
+}
+
 void place(forms::Control& control, float left, float top, float width, float height)
 {
     control.Left = left;
@@ -141,7 +147,7 @@ void Form1::setUpDesign()
     setUpPicture(Image10, "images/lamp.svg", "");
 
     place(Label1, 248, 344, 97, 25);
-    setUpLabel(Label1, "Label1", texts::tipDiagnostic, Font{}, bench::benchGrey, bench::black, 0);
+    setUpLabel(Label1, "Label1", texts::tipDiagnostic, windowFont(), bench::benchGrey, bench::black, 0);
     Label1.UseButtonFace = true;
 
     place(Lbl_reo, 296, 0, 36, 22);

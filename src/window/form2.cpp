@@ -24,5 +24,6 @@ Form2::Form2() : forms::Form(222, 297)
     Label1.Width = 3135;
     Label1.Height = 1215;
     Label1.Caption = "Label1";
+    Label1.LabelFont = forms::Font{"", 8}; // the window's default font: the desktop's own at 8 pt
     Label1.UseButtonFace = true;
 }
