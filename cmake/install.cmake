@@ -1,0 +1,89 @@
+# Installation as a Linux desktop application, and the Debian package built with CPack.
+#
+#   cmake --install <build> --prefix <prefix>    lays out the program under <prefix>
+#   cpack -G DEB  (in <build>)                   builds tangent-galvanometer_<version>_<arch>.deb
+#
+# The program reads its course documents from <program folder>/../share/tangent-galvanometer,
+# so bin/ and share/ are fixed here rather than taken from GNUInstallDirs. The course
+# documents themselves are installed by tools/docpdf, which makes them.
+#
+# Included from the top-level CMakeLists.txt after the program, the documents and the tests.
+
+# The desktop's name for the program: the desktop entry, the icon and the AppStream component
+# all carry it. The io.github prefix names the GitHub account "tangent-galvanometer" the project
+# is meant to be published under; the screenshot's address (AppStream wants a web address) is
+# in the same repository. Change both together if the project is published elsewhere.
+set(BENCH_APP_ID io.github.tangent_galvanometer.Bench)
+set(BENCH_SCREENSHOT_URL
+    https://raw.githubusercontent.com/tangent-galvanometer/tangent-galvanometer/main/docs/bench.png)
+set(BENCH_ICON_SIZES 16 32 48 64 128 256)
+
+# The icon theme's PNG sizes, rendered from the SVG icon into the build tree's share/icons.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/iconpng ${CMAKE_BINARY_DIR}/tools/iconpng)
+set(BENCH_ICON_SVG ${PROJECT_SOURCE_DIR}/resources/images/icon.svg)
+set(BENCH_ICONS_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
+set(BENCH_ICON_PNGS "")
+foreach(size IN LISTS BENCH_ICON_SIZES)
+    set(png ${BENCH_ICONS_DIR}/${size}x${size}/apps/${BENCH_APP_ID}.png)
+    add_custom_command(
+        OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${BENCH_ICONS_DIR}/${size}x${size}/apps
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:iconpng> ${BENCH_ICON_SVG} ${png} ${size}
+        DEPENDS iconpng ${BENCH_ICON_SVG}
+        COMMENT "Rendering the ${size}x${size} icon"
+        VERBATIM)
+    list(APPEND BENCH_ICON_PNGS ${png})
+    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${BENCH_ICON_PNGS})
+
+# The desktop entry and the AppStream component, named by the program's desktop id.
+set(BENCH_DESKTOP_FILE ${CMAKE_BINARY_DIR}/share/applications/${BENCH_APP_ID}.desktop)
+set(BENCH_METAINFO_FILE ${CMAKE_BINARY_DIR}/share/metainfo/${BENCH_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.desktop.in ${BENCH_DESKTOP_FILE} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.metainfo.xml.in ${BENCH_METAINFO_FILE} @ONLY)
+
+# The program links only to the system's libraries, so it is installed without a search path
+# of its own (Qt's project setup would give it $ORIGIN).
+set_target_properties(tangent-galvanometer PROPERTIES INSTALL_RPATH "")
+install(TARGETS tangent-galvanometer RUNTIME DESTINATION bin)
+install(FILES ${BENCH_DESKTOP_FILE} DESTINATION share/applications)
+install(FILES ${BENCH_METAINFO_FILE} DESTINATION share/metainfo)
+install(FILES ${BENCH_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps RENAME ${BENCH_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE-LiberationSerif.txt
+    DESTINATION share/doc/tangent-galvanometer)
+
+# The Debian package: its library dependencies are found by dpkg-shlibdeps; the documents are
+# opened through xdg-open, hence the recommendation of xdg-utils.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tangent-galvanometer)
+set(CPACK_PACKAGE_VENDOR "The tangent-galvanometer bench developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Laboratory bench: the Earth's magnetic field with a tangent galvanometer")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Laboratory bench: the Earth's magnetic field with a tangent galvanometer
+ A virtual laboratory bench for school and university physics: the student
+ determines the horizontal component of the Earth's magnetic field with a
+ tangent galvanometer. The source's EMF, its internal resistance and the
+ rheostat are set with sliders; the ammeter and the compass needle are read
+ and the field is worked out from the tangent of the needle's deflection.
+ The course reference and the description of the controls are included.
+ The bench speaks Russian.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The tangent-galvanometer bench developers <developers@tangent-galvanometer.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
+
+# A real install into a temporary prefix, checked file by file, validated, started from an
+# unrelated folder under Xvfb, and packed as a .deb.
+add_test(NAME install
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/test_install.sh
+            ${CMAKE_BINARY_DIR} ${BENCH_APP_ID} ${PROJECT_VERSION})
+set_tests_properties(install PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+    ENVIRONMENT "CMAKE_COMMAND=${CMAKE_COMMAND};CPACK_COMMAND=${CMAKE_CPACK_COMMAND};ASAN_OPTIONS=detect_leaks=0;LC_ALL=C.UTF-8")
