@@ -1,0 +1,179 @@
+# The bench installed as a desktop application. `cmake --install` into a temporary prefix lays
+# out the program, its desktop entry, icons, AppStream component, course documents and
+# licences; the desktop's validators accept them; the installed program, started from an
+# unrelated folder, hands its installed reference to the desktop's opener from File > Справка;
+# `cpack -G DEB` builds a package that depends on the Debian runtime libraries only.
+# Usage: test_install.sh BUILD_DIR APP_ID VERSION
+# (CMAKE_COMMAND and CPACK_COMMAND name the tools if they are not the ones on the PATH.)
+source "$(dirname "$0")/../realwindow/window_test_lib.sh"
+BUILD=$(realpath "$1")
+APP_ID=$2
+VERSION=$3
+CMAKE=${CMAKE_COMMAND:-cmake}
+CPACK=${CPACK_COMMAND:-cpack}
+SOURCE=$(realpath "$(dirname "$0")/../..")
+
+WORK=$(mktemp -d)
+trap 'cleanup; rm -rf "$WORK"' EXIT
+PREFIX=$WORK/prefix
+
+# What an install holds, relative to its prefix, sorted.
+expected_files() {
+    local size
+    {
+        echo "bin/tangent-galvanometer"
+        echo "share/applications/$APP_ID.desktop"
+        echo "share/metainfo/$APP_ID.metainfo.xml"
+        echo "share/icons/hicolor/scalable/apps/$APP_ID.svg"
+        for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
+        echo "share/tangent-galvanometer/spravka1.pdf"
+        echo "share/tangent-galvanometer/uprav.pdf"
+        echo "share/tangent-galvanometer/instruction.txt"
+        echo "share/doc/tangent-galvanometer/LICENSE"
+        echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
+    } | LC_ALL=C sort
+}
+
+# --- The install -------------------------------------------------------------------------
+
+install_into_prefix() {
+    "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || { cat "$WORK/install.log"; return 1; }
+}
+check "cmake --install into a temporary prefix succeeds" install_into_prefix
+
+installed_files() { (cd "$PREFIX" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort); }
+same_files() { diff <(expected_files) <(installed_files); }
+check "the install holds exactly the program, desktop files, icons, documents and licences" same_files
+
+check "the installed program is executable" [ -x "$PREFIX/bin/tangent-galvanometer" ]
+no_search_path() { ! readelf -d "$PREFIX/bin/tangent-galvanometer" | grep -Eq 'RPATH|RUNPATH'; }
+check "the installed program carries no library search path of its own" no_search_path
+
+for doc in spravka1 uprav; do
+    check "$doc.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/tangent-galvanometer/$doc.pdf" 2>/dev/null)" = "%PDF-" ]
+done
+check "instruction.txt is the course's instruction" \
+    cmp -s "$PREFIX/share/tangent-galvanometer/instruction.txt" "$SOURCE/resources/docs/instruction.txt"
+check "the licence files are the repository's" cmp -s "$PREFIX/share/doc/tangent-galvanometer/LICENSE" "$SOURCE/LICENSE"
+
+# --- Icons ---------------------------------------------------------------------------------
+
+check "the scalable icon is the program's SVG icon" \
+    cmp -s "$PREFIX/share/icons/hicolor/scalable/apps/$APP_ID.svg" "$SOURCE/resources/images/icon.svg"
+# A rendered icon is square at its size, and a picture rather than a flat fill.
+icon_rendered() {
+    local png="$PREFIX/share/icons/hicolor/$1x$1/apps/$APP_ID.png" facts
+    facts=$(identify -format '%m %w %h %k' "$png" 2>/dev/null) || return 1
+    echo "  $1 px icon: $facts (format, width, height, colours)"
+    set -- "$1" $facts
+    [ "$2" = PNG ] && [ "$3" -eq "$1" ] && [ "$4" -eq "$1" ] && [ "$5" -ge 16 ]
+}
+for size in 16 32 48 64 128 256; do
+    check "the ${size}x${size} icon is a ${size} px PNG picture" icon_rendered "$size"
+done
+# The 256 px rendering keeps the icon's design: dark rounded background at the corners' inside,
+# the light compass card around the centre.
+centre_and_edge() {
+    local png="$PREFIX/share/icons/hicolor/256x256/apps/$APP_ID.png" corner edge
+    corner=$(convert "$png" -format '%[fx:int(255*p{1,1}.a)]' info:)
+    edge=$(convert "$png" -format '%[fx:int(255*(p{128,20}.r+p{128,20}.g+p{128,20}.b)/3)],%[fx:int(255*p{128,20}.a)]' info:)
+    echo "  256 px icon: corner alpha $corner, top-middle grey level and alpha $edge"
+    [ "$corner" -lt 128 ] && [ "${edge#*,}" -eq 255 ]
+}
+check "the 256 px icon has transparent rounded corners and an opaque body" centre_and_edge
+
+# --- Desktop entry -------------------------------------------------------------------------
+
+DESKTOP=$PREFIX/share/applications/$APP_ID.desktop
+check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$DESKTOP"
+has_line() { grep -qxF "$2" "$1" || { echo "  no line '$2' in $(basename "$1")"; return 1; }; }
+for line in "Type=Application" "Name=Tangent Galvanometer" "Name[ru]=Тангенс-гальванометр" \
+    "Icon=$APP_ID" "Exec=tangent-galvanometer" "Terminal=false" "Categories=Education;Science;Physics;"; do
+    check "the desktop entry has $line" has_line "$DESKTOP" "$line"
+done
+comments() { grep -q '^Comment=.' "$DESKTOP" && grep -q '^Comment\[ru\]=.*магнитного поля Земли' "$DESKTOP"; }
+check "the desktop entry has an English and a Russian comment" comments
+check "the desktop entry's command is the installed program's name" \
+    [ -x "$PREFIX/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$DESKTOP")" ]
+
+# --- AppStream component -------------------------------------------------------------------
+
+METAINFO=$PREFIX/share/metainfo/$APP_ID.metainfo.xml
+check "appstreamcli validates the component" appstreamcli validate --no-net "$METAINFO"
+check "appstreamcli validates the installed tree (component, desktop entry, icons)" \
+    appstreamcli validate-tree --no-net "$PREFIX"
+has_text() { grep -qF "$2" "$1" || { echo "  no '$2' in $(basename "$1")"; return 1; }; }
+for text in "<id>$APP_ID</id>" "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
+    "<project_license>MIT AND OFL-1.1</project_license>" "<metadata_license>CC0-1.0</metadata_license>" \
+    "<name>Tangent Galvanometer</name>" "<name xml:lang=\"ru\">Тангенс-гальванометр</name>" \
+    "<content_rating type=\"oars-1.1\"/>" "/docs/bench.png</image>"; do
+    check "the component has $text" has_text "$METAINFO" "$text"
+done
+newest_release() { grep -o '<release version="[^"]*"' "$METAINFO" | head -n 1 | cut -d'"' -f2; }
+check "the newest release in the component is the program's version $VERSION" [ "$(newest_release)" = "$VERSION" ]
+
+# --- The installed program, started from an unrelated folder -------------------------------
+
+# The desktop's opener replaced by one that records what it is asked to open.
+mkdir -p "$WORK/opener"
+cat >"$WORK/opener/xdg-open" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$#" "\$@" >>"$WORK/opened"
+SCRIPT
+chmod +x "$WORK/opener/xdg-open"
+export PATH="$WORK/opener:$PATH"
+
+start_display
+start_program "$PREFIX/bin/tangent-galvanometer" || finish
+window_geometry "$MAIN_WINDOW"
+# "Файл" is the first menu at the window's top-left; its menu drops down as a window of its own.
+xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 9)) click 1
+find_popup() {
+    POPUP=$(xdotool search --onlyvisible --class tangent-galvanometer 2>/dev/null | grep -vx "$MAIN_WINDOW" | head -n 1)
+    [ -n "$POPUP" ]
+}
+check "the File menu drops down" wait_for "the File menu" 10 find_popup
+if [ -n "$POPUP" ]; then
+    window_geometry "$POPUP"
+    # Справка is the menu's first item, one text line high under the menu's top edge.
+    xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + 11)) click 1
+fi
+check "File > Справка calls the desktop's opener" wait_for "the opener's call" 10 [ -s "$WORK/opened" ]
+expected_call=$(printf '%s\n' 1 "$(realpath "$PREFIX")/share/tangent-galvanometer/spravka1.pdf")
+echo "  the opener was called with: $(tr '\n' ' ' <"$WORK/opened" 2>/dev/null)"
+check "the opener got one argument: the installed spravka1.pdf's absolute path" \
+    [ "$(cat "$WORK/opened" 2>/dev/null)" = "$expected_call" ]
+kill "$APP_PID" 2>/dev/null
+APP_PID=""
+
+# --- The Debian package --------------------------------------------------------------------
+
+build_deb() {
+    command -v dpkg-shlibdeps >/dev/null || { echo "  dpkg-shlibdeps (Debian package dpkg-dev) is needed"; return 1; }
+    command -v file >/dev/null || { echo "  file (Debian package file) is needed"; return 1; }
+    "$CPACK" --config "$BUILD/CPackConfig.cmake" -G DEB -B "$WORK/deb" >"$WORK/cpack.log" 2>&1 ||
+        { cat "$WORK/cpack.log"; return 1; }
+    DEB=$(ls "$WORK"/deb/*.deb)
+    [ "$(echo "$DEB" | wc -l)" -eq 1 ] && [ -f "$DEB" ]
+}
+check "cpack -G DEB builds one .deb" build_deb
+if [ -n "${DEB:-}" ] && [ -f "$DEB" ]; then
+    field() { dpkg-deb -f "$DEB" "$1"; }
+    depends=$(field Depends)
+    echo "  $(basename "$DEB"): $(stat -c %s "$DEB") bytes"
+    echo "  Depends: $depends"
+    echo "  Recommends: $(field Recommends)"
+    check "the package is tangent-galvanometer $VERSION" [ "$(field Package) $(field Version)" = "tangent-galvanometer $VERSION" ]
+    for library in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libc6; do
+        check "the package depends on $library" grep -Eq "(^|, )$library( |,|$)" <<<"$depends"
+    done
+    check "the package depends on no development package" bash -c '! grep -q -- "-dev\b" <<<"$1"' _ "$depends"
+    check "the package recommends xdg-utils" [ "$(field Recommends)" = "xdg-utils" ]
+    packaged_files() { dpkg-deb --fsys-tarfile "$DEB" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort; }
+    check "the package holds the install's files under /usr" diff <(expected_files) <(packaged_files)
+    stripped() { dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/tangent-galvanometer >"$WORK/packaged-program" &&
+        file "$WORK/packaged-program" | grep -q ', stripped'; }
+    check "the packaged program is stripped" stripped
+fi
+
+finish
