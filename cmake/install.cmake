@@ -60,14 +60,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tangent-galvanometer)
 set(CPACK_PACKAGE_VENDOR "The tangent-galvanometer bench developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Laboratory bench: the Earth's magnetic field with a tangent galvanometer")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Laboratory bench: the Earth's magnetic field with a tangent galvanometer
- A virtual laboratory bench for school and university physics: the student
- determines the horizontal component of the Earth's magnetic field with a
- tangent galvanometer. The source's EMF, its internal resistance and the
- rheostat are set with sliders; the ammeter and the compass needle are read
- and the field is worked out from the tangent of the needle's deflection.
- The course reference and the description of the controls are included.
- The bench speaks Russian.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A virtual laboratory bench for school and university physics: the student
+determines the horizontal component of the Earth's magnetic field with a tangent galvanometer.
+The source's EMF, its internal resistance and the rheostat are set with sliders; the ammeter
+and the compass needle are read and the field is worked out from the tangent of the needle's
+deflection. The course reference and the description of the controls are included.
+The bench speaks Russian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
