@@ -144,6 +144,7 @@ echo "  the opener was called with: $(tr '\n' ' ' <"$WORK/opened" 2>/dev/null)"
 check "the opener got one argument: the installed spravka1.pdf's absolute path" \
     [ "$(cat "$WORK/opened" 2>/dev/null)" = "$expected_call" ]
 kill "$APP_PID" 2>/dev/null
+wait "$APP_PID" 2>/dev/null
 APP_PID=""
 
 # --- The Debian package --------------------------------------------------------------------
