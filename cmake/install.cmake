@@ -9,11 +9,8 @@
 #
 # Included from the top-level CMakeLists.txt after the program, the documents and the tests.
 
-# The desktop's name for the program: the desktop entry, the icon and the AppStream component
-# all carry it. The io.github prefix names the GitHub account "tangent-galvanometer" the project
-# is meant to be published under; the screenshot's address (AppStream wants a web address) is
-# in the same repository. Change both together if the project is published elsewhere.
-set(BENCH_APP_ID io.github.tangent_galvanometer.Bench)
+# The screenshot's address (AppStream wants a web address) is in the repository that the
+# application id (BENCH_APP_ID, top-level CMakeLists.txt) names; change both together.
 set(BENCH_SCREENSHOT_URL
     https://raw.githubusercontent.com/tangent-galvanometer/tangent-galvanometer/main/docs/bench.png)
 set(BENCH_ICON_SIZES 16 32 48 64 128 256)

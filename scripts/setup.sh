@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BENCH_APP_ID));
     forms::qt::install();
     Form1 form;
     form.Show();
