@@ -30,9 +30,9 @@ namespace {
 
 // Surfaces draw with pixel centres at whole coordinates, as the bench's routines expect:
 // a one-pixel line at x = 600 fills exactly the pixel column 600 at any density.
-void preparePainter(QPainter& painter, bool smooth = true)
+void preparePainter(QPainter& painter)
 {
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0.5, 0.5);
 }
 
@@ -97,11 +97,18 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
         return {};
     radius = std::abs(radius);
     QPainter painter(&target(layer));
-    preparePainter(painter, radius > crispRadius);
     const int penWidth = std::max(1, width);
     painter.setPen(QPen(toQColor(outline), penWidth));
     painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(QPointF(x, y), radius, radius);
+    if (radius > crispRadius) {
+        preparePainter(painter);
+        painter.drawEllipse(QPointF(x, y), radius, radius);
+    } else {
+        // Whole pixels round the pixel nearest the centre, which the raster engine draws
+        // without building an outline path: the charges are many and drawn often.
+        const int r = int(std::lround(radius));
+        painter.drawEllipse(QRect(int(std::lround(x)) - r, int(std::lround(y)) - r, 2 * r, 2 * r));
+    }
     const double reach = radius + penWidth / 2.0 + 2;
     return drawn(layer, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
 }

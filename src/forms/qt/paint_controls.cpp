@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace forms::qt {
 
@@ -60,15 +62,47 @@ void paintLabel(QPainter& painter, const Label& label, const QRectF& box)
     painter.restore();
 }
 
+// A picture rendered once for its place and the painter's density; the window repaints small
+// areas often (the moving charges), and rendering the drawing anew each time would cost far
+// more than copying it.
+QImage renderedPicture(QSvgRenderer& renderer, const std::string& resource, const QRectF& box, qreal ratio)
+{
+    struct Key {
+        std::string resource;
+        QRectF box;
+        qreal ratio;
+        bool operator==(const Key&) const = default;
+    };
+    static std::vector<std::pair<Key, QImage>> cache;
+    const Key key{resource, box, ratio};
+    for (const auto& [cached, picture] : cache)
+        if (cached == key)
+            return picture;
+    const QRectF device(box.topLeft() * ratio, box.size() * ratio);
+    const QRect pixels = device.toAlignedRect();
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        renderer.render(&painter, device.translated(-pixels.topLeft()));
+    }
+    picture.setDevicePixelRatio(ratio);
+    if (cache.size() >= 64)
+        cache.erase(cache.begin());
+    cache.emplace_back(key, picture);
+    return picture;
+}
+
 void paintImage(QPainter& painter, const Image& image, const QRectF& box)
 {
     QSvgRenderer* renderer = svgRenderer(image.Picture);
     if (!renderer)
         return;
-    if (image.Stretch)
-        renderer->render(&painter, box);
-    else
-        renderer->render(&painter, QRectF(box.topLeft(), QSizeF(renderer->defaultSize())));
+    const QRectF place = image.Stretch ? box : QRectF(box.topLeft(), QSizeF(renderer->defaultSize()));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QImage picture = renderedPicture(*renderer, image.Picture, place, ratio);
+    const QRectF device(place.topLeft() * ratio, place.size() * ratio);
+    painter.drawImage(QPointF(device.toAlignedRect().topLeft()) / ratio, picture);
 }
 
 void paintLine(QPainter& painter, const LineShape& line, double k)

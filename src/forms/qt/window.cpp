@@ -25,10 +25,38 @@ SurfaceWidget::SurfaceWidget(Form& form, QWidget* parent) : QWidget(parent), for
     setMouseTracking(false);
 }
 
-void SurfaceWidget::paintArea(QPainter& painter, const QRectF& area)
+namespace {
+
+// The region as few patches as is cheap: rectangles side by side in a row with only a narrow
+// gap between them are painted as one, since every patch costs more to set up than a few
+// pixels cost to paint.
+QRegion patchesOf(const QRegion& area)
 {
-    canvas_.paint(painter, area);
-    painter.setClipRect(area);
+    constexpr int narrowGap = 24;
+    QRegion patches;
+    QRect row;
+    for (const QRect& rect : area) {
+        if (!row.isNull() && rect.top() == row.top() && rect.bottom() == row.bottom()
+            && rect.left() - row.right() <= narrowGap) {
+            row = row.united(rect);
+            continue;
+        }
+        if (!row.isNull())
+            patches += row;
+        row = rect;
+    }
+    if (!row.isNull())
+        patches += row;
+    return patches;
+}
+
+} // namespace
+
+void SurfaceWidget::paintArea(QPainter& painter, const QRegion& area)
+{
+    const QRegion patches = patchesOf(area);
+    for (const QRect& patch : patches)
+        canvas_.paint(painter, QRectF(patch));
     const double k = form_.pixelsPerUnit();
     const auto& controls = form_.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
@@ -36,8 +64,13 @@ void SurfaceWidget::paintArea(QPainter& painter, const QRectF& area)
         if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
             continue;
         const RectF b = control.bounds();
-        if (!QRectF(b.left * k, b.top * k, b.width * k, b.height * k).intersects(area))
+        // Clipped to its own share of the patches: a long line or a label crossed by few of
+        // them is drawn against a simpler clip.
+        const QRect reach = QRectF(b.left * k, b.top * k, b.width * k, b.height * k).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRegion share = patches.intersected(reach);
+        if (share.isEmpty())
             continue;
+        painter.setClipRegion(share);
         paintControl(painter, control, k);
     }
 }
@@ -47,7 +80,10 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     // On a screen of another density the layers follow, their drawing rescaled.
     canvas_.resize(size(), devicePixelRatioF(), form_.BackColor);
     QPainter painter(this);
-    paintArea(painter, QRectF(event->rect()));
+    // Only the patches that changed, not the rectangle round them all: the moving charges
+    // change many small patches far apart, and repainting everything between them would
+    // keep the processor busy.
+    paintArea(painter, event->region());
 }
 
 QImage SurfaceWidget::grab()
@@ -58,7 +94,7 @@ QImage SurfaceWidget::grab()
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    paintArea(painter, QRectF(0, 0, width(), height()));
+    paintArea(painter, QRegion(rect()));
     return image;
 }
 

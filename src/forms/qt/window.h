@@ -7,6 +7,7 @@
 #include "forms/qt/canvas.h"
 
 #include <QMainWindow>
+#include <QRegion>
 #include <QWidget>
 
 namespace forms {
@@ -30,7 +31,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void paintArea(QPainter& painter, const QRectF& area);
+    void paintArea(QPainter& painter, const QRegion& area);
     Form& form_;
     LayeredCanvas canvas_;
 };
