@@ -41,6 +41,39 @@ void preparePainter(QPainter& painter)
 // colour, which leaves no trace only when every pixel is either fully painted or untouched.
 constexpr double crispRadius = 4;
 
+// A small circle with a one-pixel outline, written straight into the pixels round the pixel
+// nearest its centre: the pixels whose centres lie within half a pixel of the circle take the
+// outline colour, those inside it the fill. The charges are many and drawn often, and this
+// costs a small part of what a painter takes for the same disc.
+void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
+{
+    const int cx = int(std::lround(x));
+    const int cy = int(std::lround(y));
+    const double outer = (radius + 0.5) * (radius + 0.5);
+    const double inner = radius >= 0.5 ? (radius - 0.5) * (radius - 0.5) : -1;
+    const int reach = int(std::ceil(radius + 0.5));
+    const int width = image.width();
+    const int height = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const int py = cy + dy;
+        if (py < 0 || py >= height)
+            continue;
+        auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int px = cx + dx;
+            const int d2 = dx * dx + dy * dy;
+            if (px < 0 || px >= width || d2 > outer)
+                continue;
+            if (d2 > inner)
+                pixels[px] = outline;
+            else if (filled)
+                pixels[px] = fill;
+        }
+    }
+}
+
 QImage makeLayer(QSize logical, qreal ratio, const QImage& old, QColor fill)
 {
     const QSize device(std::max(1, int(std::ceil(logical.width() * ratio))),
@@ -96,18 +129,22 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius))
         return {};
     radius = std::abs(radius);
-    QPainter painter(&target(layer));
     const int penWidth = std::max(1, width);
-    painter.setPen(QPen(toQColor(outline), penWidth));
-    painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
-    if (radius > crispRadius) {
-        preparePainter(painter);
-        painter.drawEllipse(QPointF(x, y), radius, radius);
+    QImage& image = target(layer);
+    if (radius <= crispRadius && penWidth == 1 && image.devicePixelRatio() == 1) {
+        crispCircle(image, x, y, radius, toQColor(outline).rgba(), filled, toQColor(fill).rgba());
     } else {
-        // Whole pixels round the pixel nearest the centre, which the raster engine draws
-        // without building an outline path: the charges are many and drawn often.
-        const int r = int(std::lround(radius));
-        painter.drawEllipse(QRect(int(std::lround(x)) - r, int(std::lround(y)) - r, 2 * r, 2 * r));
+        QPainter painter(&image);
+        painter.setPen(QPen(toQColor(outline), penWidth));
+        painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
+        preparePainter(painter);
+        if (radius > crispRadius) {
+            painter.drawEllipse(QPointF(x, y), radius, radius);
+        } else {
+            // Crisp, round the pixel nearest the centre, as at the screen's own density.
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.drawEllipse(QPointF(std::round(x), std::round(y)), radius, radius);
+        }
     }
     const double reach = radius + penWidth / 2.0 + 2;
     return drawn(layer, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));

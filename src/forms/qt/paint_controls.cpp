@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,7 +32,54 @@ QSvgRenderer* svgRenderer(const std::string& resource)
     return found->get();
 }
 
-void paintLabel(QPainter& painter, const Label& label, const QRectF& box)
+// What a cached drawing shows: the text it draws (a picture's resource, a caption) and every
+// number that shapes it.
+struct DrawingKey {
+    std::string text;
+    std::array<double, 12> values{};
+    bool operator==(const DrawingKey&) const = default;
+};
+
+// Draws once into an image over `box` (logical pixels) at the painter's density, and copies
+// that image from then on. The window repaints small patches often (the moving charges), and
+// rendering a picture, stroking a long smoothed line or laying out a caption anew for each
+// patch would cost far more than copying it.
+void paintCached(QPainter& painter, const DrawingKey& key, const QRectF& box, const std::function<void(QPainter&)>& draw)
+{
+    struct Entry {
+        DrawingKey key;
+        QRect pixels;
+        qreal ratio;
+        QImage image;
+    };
+    static std::vector<Entry> cache;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+    const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+    auto found = std::find_if(cache.begin(), cache.end(), [&](const Entry& entry) {
+        return entry.pixels == pixels && entry.ratio == ratio && entry.key == key;
+    });
+    if (found != cache.end()) {
+        // The longest unused drawing goes first when the cache is full.
+        std::rotate(found, found + 1, cache.end());
+        found = cache.end() - 1;
+    } else {
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter onImage(&image);
+            onImage.translate(-origin);
+            draw(onImage);
+        }
+        if (cache.size() >= 64)
+            cache.erase(cache.begin());
+        found = cache.insert(cache.end(), Entry{key, pixels, ratio, image});
+    }
+    painter.drawImage(origin, found->image);
+}
+
+void drawLabel(QPainter& painter, const Label& label, const QRectF& box)
 {
     if (label.BackStyle == 1) {
         const QColor background = label.UseButtonFace ? QApplication::palette().color(QPalette::Button)
@@ -62,35 +112,16 @@ void paintLabel(QPainter& painter, const Label& label, const QRectF& box)
     painter.restore();
 }
 
-// A picture rendered once for its place and the painter's density; the window repaints small
-// areas often (the moving charges), and rendering the drawing anew each time would cost far
-// more than copying it.
-QImage renderedPicture(QSvgRenderer& renderer, const std::string& resource, const QRectF& box, qreal ratio)
+void paintLabel(QPainter& painter, const Label& label, const QRectF& box)
 {
-    struct Key {
-        std::string resource;
-        QRectF box;
-        qreal ratio;
-        bool operator==(const Key&) const = default;
-    };
-    static std::vector<std::pair<Key, QImage>> cache;
-    const Key key{resource, box, ratio};
-    for (const auto& [cached, picture] : cache)
-        if (cached == key)
-            return picture;
-    const QRectF device(box.topLeft() * ratio, box.size() * ratio);
-    const QRect pixels = device.toAlignedRect();
-    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        renderer.render(&painter, device.translated(-pixels.topLeft()));
-    }
-    picture.setDevicePixelRatio(ratio);
-    if (cache.size() >= 64)
-        cache.erase(cache.begin());
-    cache.emplace_back(key, picture);
-    return picture;
+    const QColor background = label.UseButtonFace ? QApplication::palette().color(QPalette::Button)
+                                                  : toQColor(label.BackColor);
+    const Font& font = label.LabelFont;
+    const DrawingKey key{label.displayText() + '\n' + font.name,
+                         {font.sizePt, double(font.bold), double(font.italic), double(font.symbol),
+                          double(label.BackStyle.get()), double(background.rgba()), double(label.ForeColor.get()),
+                          double(label.Alignment.get()), double(label.BorderStyle.get()), box.width(), box.height()}};
+    paintCached(painter, key, box, [&](QPainter& onImage) { drawLabel(onImage, label, box); });
 }
 
 void paintImage(QPainter& painter, const Image& image, const QRectF& box)
@@ -99,20 +130,24 @@ void paintImage(QPainter& painter, const Image& image, const QRectF& box)
     if (!renderer)
         return;
     const QRectF place = image.Stretch ? box : QRectF(box.topLeft(), QSizeF(renderer->defaultSize()));
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QImage picture = renderedPicture(*renderer, image.Picture, place, ratio);
-    const QRectF device(place.topLeft() * ratio, place.size() * ratio);
-    painter.drawImage(QPointF(device.toAlignedRect().topLeft()) / ratio, picture);
+    const DrawingKey key{image.Picture, {place.x(), place.y(), place.width(), place.height()}};
+    paintCached(painter, key, place,
+                [&](QPainter& onImage) { renderer->render(&onImage, place); });
 }
 
 void paintLine(QPainter& painter, const LineShape& line, double k)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0.5, 0.5);
-    painter.setPen(QPen(toQColor(line.BorderColor), std::max<int>(1, line.BorderWidth), Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(line.X1 * k, line.Y1 * k), QPointF(line.X2 * k, line.Y2 * k));
-    painter.restore();
+    const RectF b = line.bounds();
+    const QRectF box = QRectF(b.left * k, b.top * k, b.width * k, b.height * k).adjusted(-1, -1, 1, 1);
+    const DrawingKey key{"line",
+                         {line.X1 * k, line.Y1 * k, line.X2 * k, line.Y2 * k, double(line.BorderColor.get()),
+                          double(line.BorderWidth.get())}};
+    paintCached(painter, key, box, [&](QPainter& onImage) {
+        onImage.setRenderHint(QPainter::Antialiasing);
+        onImage.translate(0.5, 0.5);
+        onImage.setPen(QPen(toQColor(line.BorderColor), std::max<int>(1, line.BorderWidth), Qt::SolidLine, Qt::RoundCap));
+        onImage.drawLine(QPointF(line.X1 * k, line.Y1 * k), QPointF(line.X2 * k, line.Y2 * k));
+    });
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms::qt {
@@ -27,26 +29,30 @@ SurfaceWidget::SurfaceWidget(Form& form, QWidget* parent) : QWidget(parent), for
 
 namespace {
 
-// The region as few patches as is cheap: rectangles side by side in a row with only a narrow
-// gap between them are painted as one, since every patch costs more to set up than a few
-// pixels cost to paint.
-QRegion patchesOf(const QRegion& area)
+// The region as few patches as is cheap, since every patch costs more to set up than a few
+// pixels cost to paint: rectangles side by side in a row with only a narrow gap between them
+// are joined, and so are rectangles of the same width stacked on one another.
+std::vector<QRect> patchesOf(const QRegion& area)
 {
     constexpr int narrowGap = 24;
-    QRegion patches;
-    QRect row;
+    std::vector<QRect> rows;
     for (const QRect& rect : area) {
-        if (!row.isNull() && rect.top() == row.top() && rect.bottom() == row.bottom()
-            && rect.left() - row.right() <= narrowGap) {
-            row = row.united(rect);
-            continue;
-        }
-        if (!row.isNull())
-            patches += row;
-        row = rect;
+        if (!rows.empty() && rect.top() == rows.back().top() && rect.bottom() == rows.back().bottom()
+            && rect.left() - rows.back().right() <= narrowGap)
+            rows.back() = rows.back().united(rect);
+        else
+            rows.push_back(rect);
     }
-    if (!row.isNull())
-        patches += row;
+    std::vector<QRect> patches;
+    for (const QRect& rect : rows) {
+        const auto above = std::find_if(patches.begin(), patches.end(), [&](const QRect& patch) {
+            return patch.left() == rect.left() && patch.right() == rect.right() && patch.bottom() + 1 == rect.top();
+        });
+        if (above != patches.end())
+            above->setBottom(rect.bottom());
+        else
+            patches.push_back(rect);
+    }
     return patches;
 }
 
@@ -54,7 +60,7 @@ QRegion patchesOf(const QRegion& area)
 
 void SurfaceWidget::paintArea(QPainter& painter, const QRegion& area)
 {
-    const QRegion patches = patchesOf(area);
+    const std::vector<QRect> patches = patchesOf(area);
     for (const QRect& patch : patches)
         canvas_.paint(painter, QRectF(patch));
     const double k = form_.pixelsPerUnit();
@@ -64,10 +70,10 @@ void SurfaceWidget::paintArea(QPainter& painter, const QRegion& area)
         if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
             continue;
         const RectF b = control.bounds();
-        // Clipped to its own share of the patches: a long line or a label crossed by few of
-        // them is drawn against a simpler clip.
+        // Clipped to its own share of the region: a long line or a label crossed by few of
+        // its rectangles is drawn against a simpler clip.
         const QRect reach = QRectF(b.left * k, b.top * k, b.width * k, b.height * k).toAlignedRect().adjusted(-2, -2, 2, 2);
-        const QRegion share = patches.intersected(reach);
+        const QRegion share = area.intersected(reach);
         if (share.isEmpty())
             continue;
         painter.setClipRegion(share);
@@ -152,10 +158,59 @@ QtWindowPeer::~QtWindowPeer()
     delete window_;
 }
 
+namespace {
+
+// Side of the tiles in which drawn areas are counted for repainting, logical pixels.
+constexpr int tile = 16;
+
+} // namespace
+
+// Notes the tiles a drawing touched; the window is asked once, when the event loop next
+// turns, to repaint them all. The many small figures drawn between two repaints (the moving
+// charges) then make a few strips to mark and paint instead of a scatter of rectangles.
 void QtWindowPeer::update(const QRectF& area)
 {
-    if (!area.isEmpty())
-        surface_->update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect touched = area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(surface_->rect());
+    if (touched.isEmpty())
+        return;
+    const int columns = (surface_->width() + tile - 1) / tile;
+    const int rows = (surface_->height() + tile - 1) / tile;
+    if (columns != tileColumns_ || dirtyTiles_.size() != size_t(columns * rows)) {
+        // A new size: whatever was noted before is repainted whole.
+        if (tileColumns_ != 0 && std::find(dirtyTiles_.begin(), dirtyTiles_.end(), true) != dirtyTiles_.end())
+            surface_->update();
+        tileColumns_ = columns;
+        dirtyTiles_.assign(size_t(columns * rows), false);
+    }
+    for (int row = touched.top() / tile; row <= touched.bottom() / tile; ++row)
+        for (int column = touched.left() / tile; column <= touched.right() / tile; ++column)
+            dirtyTiles_[size_t(row * columns + column)] = true;
+    if (!flushPending_) {
+        flushPending_ = true;
+        QTimer::singleShot(0, surface_, [this] { flushUpdates(); });
+    }
+}
+
+// Asks the window to repaint the noted tiles, joined into runs along each row.
+void QtWindowPeer::flushUpdates()
+{
+    flushPending_ = false;
+    QRegion region;
+    const int rows = tileColumns_ > 0 ? int(dirtyTiles_.size()) / tileColumns_ : 0;
+    for (int row = 0; row < rows; ++row) {
+        int runStart = -1;
+        for (int column = 0; column <= tileColumns_; ++column) {
+            const bool dirty = column < tileColumns_ && dirtyTiles_[size_t(row * tileColumns_ + column)];
+            if (dirty && runStart < 0)
+                runStart = column;
+            if (!dirty && runStart >= 0) {
+                region += QRect(runStart * tile, row * tile, (column - runStart) * tile, tile);
+                runStart = -1;
+            }
+        }
+    }
+    std::fill(dirtyTiles_.begin(), dirtyTiles_.end(), false);
+    surface_->update(region);
 }
 
 void QtWindowPeer::clear(Layer layer, Color background)

@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <vector>
+
 namespace forms {
 class Form;
 }
@@ -84,10 +86,16 @@ public:
 
 private:
     void update(const QRectF& area);
+    void flushUpdates();
     Form& form_;
     FormWindow* window_;
     SurfaceWidget* surface_;
     QSize designClient_;
+    // Tiles of the client area drawn on since the last repaint was asked for, row by row, and
+    // the tile columns they were counted in.
+    std::vector<bool> dirtyTiles_;
+    int tileColumns_ = 0;
+    bool flushPending_ = false;
 };
 
 } // namespace forms::qt
