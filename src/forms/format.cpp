@@ -2,9 +2,9 @@
 
 #include "forms/runtime.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 
@@ -16,6 +16,62 @@ std::string withSeparator(std::string text)
     if (point != std::string::npos)
         text.replace(point, 1, decimalSeparator());
     return text;
+}
+
+// Reads a decimal text back as a double or a float.
+double readBack(const char* text, double)
+{
+    return std::strtod(text, nullptr);
+}
+float readBack(const char* text, float)
+{
+    return std::strtof(text, nullptr);
+}
+
+// The shortest decimal text that reads back as the same number, in plain or in scientific
+// notation, whichever is shorter (plain on a tie): "75", "0.5", "1e+20".
+template <class T>
+std::string shortest(T value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
+    // The fewest significant digits that read back as the value, in scientific notation.
+    char scientific[64];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, double(value));
+        if (readBack(scientific, T{}) == value)
+            break;
+    }
+    std::string mantissa;
+    const char* c = scientific;
+    for (; *c && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9')
+            mantissa += *c;
+    const int exponent = std::atoi(c + 1);
+    const std::string sign = value < 0 ? "-" : "";
+    const int count = int(mantissa.size());
+    std::string plain;
+    if (exponent >= count - 1) {
+        // A whole number is written with all its digits, as the value holds it exactly.
+        char whole[400];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(double(value)));
+        plain = whole;
+    } else if (exponent >= 0) {
+        plain = mantissa.substr(0, exponent + 1) + "." + mantissa.substr(exponent + 1);
+    } else {
+        plain = "0." + std::string(-exponent - 1, '0') + mantissa;
+    }
+    std::string science = mantissa.substr(0, 1);
+    if (count > 1)
+        science += "." + mantissa.substr(1);
+    char power[16];
+    std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    science += power;
+    return sign + (plain.size() <= science.size() ? plain : science);
 }
 
 } // namespace
@@ -42,16 +98,12 @@ std::string Format(double value, const std::string& pattern)
 
 std::string Str(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return withSeparator(std::string(buffer, result.ptr));
+    return withSeparator(shortest(value));
 }
 
 std::string Str(float value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return withSeparator(std::string(buffer, result.ptr));
+    return withSeparator(shortest(value));
 }
 
 std::string Str(int value)
