@@ -1,0 +1,16 @@
+# The bench's sources that every front end builds unchanged: the forms runtime's core and the
+# subsystems. The desktop adds src/forms/qt, the browser src/forms/web.
+file(GLOB BENCH_CORE_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/forms/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/window/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/circuit/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/galvanometer/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/current/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/help/*.cpp)
+file(GLOB BENCH_CORE_HEADERS CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/src/forms/*.h
+    ${PROJECT_SOURCE_DIR}/src/window/*.h
+    ${PROJECT_SOURCE_DIR}/src/circuit/*.h
+    ${PROJECT_SOURCE_DIR}/src/galvanometer/*.h
+    ${PROJECT_SOURCE_DIR}/src/current/*.h
+    ${PROJECT_SOURCE_DIR}/src/help/*.h)

@@ -1,0 +1,122 @@
+#include "forms/web/backend.h"
+
+#include "forms/runtime.h"
+#include "forms/web/events.h"
+#include "forms/web/js_api.h"
+#include "forms/web/widgets.h"
+#include "forms/web/window.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+namespace forms::web {
+
+namespace {
+
+// The desktop's document opener, which the program asks to show its course documents.
+constexpr const char* documentOpener = "xdg-open";
+
+// The program's folder in its own file system. The page lays its served folder out as the
+// installed program's documents folder beside it (share/tangent-galvanometer), listing there
+// the documents it serves.
+constexpr const char* programFolder = "/bin";
+
+// A modal box's answer, delivered through the event queue.
+class Answer : public Receiver {
+public:
+    void receive(const Event& event) override
+    {
+        if (event.kind == EventKind::Answer)
+            value = int(event.a);
+    }
+    int value = 0;
+};
+
+} // namespace
+
+std::unique_ptr<WindowPeer> WebBackend::createWindow(Form& form)
+{
+    const bool onPage = !pageWindowTaken_;
+    pageWindowTaken_ = true;
+    return std::make_unique<WebWindowPeer>(form, onPage);
+}
+
+std::unique_ptr<TimerPeer> WebBackend::createTimer(Timer& timer)
+{
+    return std::make_unique<WebTimer>(timer);
+}
+
+void WebBackend::processPending()
+{
+    dispatchPending();
+}
+
+void WebBackend::waitForMoreEvents()
+{
+    if (dispatchPending())
+        return;
+    awaitEvent();
+    dispatchPending();
+}
+
+int WebBackend::messageBox(const std::string& text, int style, const std::string& title)
+{
+    Answer answer;
+    web_dialogShow(answer.id(), title.c_str(), text.c_str(), style);
+    enterModal();
+    while (answer.value == 0 && !ending())
+        waitForMoreEvents();
+    leaveModal();
+    if (style == vbYesNo)
+        return answer.value == vbYes ? vbYes : vbNo;
+    return vbOK;
+}
+
+double WebBackend::screenWidth() const
+{
+    return web_screenWidth();
+}
+
+double WebBackend::screenHeight() const
+{
+    return web_screenHeight();
+}
+
+std::string WebBackend::decimalSeparator() const
+{
+    char separator[8] = {};
+    web_decimalSeparator(separator, sizeof separator);
+    return separator;
+}
+
+bool WebBackend::startDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    // A page starts no programs; a document handed to the desktop's opener opens in a new tab,
+    // by its file name beside the page.
+    if (program != documentOpener || arguments.size() != 1)
+        return false;
+    const std::string& path = arguments.front();
+    return web_openDocument(path.substr(path.find_last_of('/') + 1).c_str());
+}
+
+std::string WebBackend::programDirectory() const
+{
+    return programFolder;
+}
+
+void WebBackend::exitNow()
+{
+    std::fflush(nullptr);
+    web_end();
+    emscripten_force_exit(0);
+    __builtin_unreachable();
+}
+
+void install()
+{
+    static WebBackend backend;
+    setBackend(&backend);
+}
+
+} // namespace forms::web

@@ -1,0 +1,102 @@
+#include "forms/web/events.h"
+
+#include "forms/web/js_api.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace forms::web {
+
+namespace {
+
+int lastId = 0;
+int modalDepth = 0;
+
+std::unordered_map<int, Receiver*>& receivers()
+{
+    static std::unordered_map<int, Receiver*> all;
+    return all;
+}
+
+std::vector<Repaintable*>& repaintables()
+{
+    static std::vector<Repaintable*> all;
+    return all;
+}
+
+// Input from the student, as opposed to ticks, answers, pointer hovering and page resizes.
+bool isInput(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::Press:
+    case EventKind::Release:
+    case EventKind::Scroll:
+    case EventKind::Menu:
+    case EventKind::Close: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+int newId()
+{
+    return ++lastId;
+}
+
+Receiver::Receiver() : id_(newId())
+{
+    receivers()[id_] = this;
+}
+
+Receiver::~Receiver()
+{
+    receivers().erase(id_);
+}
+
+Repaintable::Repaintable()
+{
+    repaintables().push_back(this);
+}
+
+Repaintable::~Repaintable()
+{
+    auto& all = repaintables();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+bool dispatchPending()
+{
+    bool any = false;
+    double raw[4];
+    while (web_takeEvent(raw)) {
+        any = true;
+        const Event event{EventKind(int(raw[0])), int(raw[1]), raw[2], raw[3]};
+        if (modalDepth > 0 && isInput(event.kind))
+            continue;
+        const auto found = receivers().find(event.target);
+        if (found != receivers().end())
+            found->second->receive(event);
+    }
+    return any;
+}
+
+void awaitEvent()
+{
+    for (Repaintable* item : repaintables())
+        item->present();
+    web_awaitEvent();
+}
+
+void enterModal()
+{
+    ++modalDepth;
+}
+
+void leaveModal()
+{
+    --modalDepth;
+}
+
+} // namespace forms::web

@@ -1,0 +1,54 @@
+// The page's events as the program receives them. The page only queues them; the program
+// takes them from the queue and runs their handlers on its own stack, so handlers nest as on
+// the desktop: a wait suspends the program until the page queues something, then dispatches.
+#pragma once
+
+namespace forms::web {
+
+// The same numbers as BenchQueue.kinds in js/queue.js.
+enum class EventKind { Press = 1, Release, Hover, Resize, Scroll, Tick, Menu, Close, Answer };
+
+struct Event {
+    EventKind kind;
+    int target; // the receiver's id
+    double a;
+    double b;
+};
+
+// A fresh number for something the page keeps for the program (window, surface, control).
+int newId();
+
+// Whatever the page's events are addressed to: registered under a fresh id while it lives.
+class Receiver {
+public:
+    Receiver();
+    virtual ~Receiver();
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+    int id() const { return id_; }
+    virtual void receive(const Event& event) = 0;
+
+private:
+    int id_;
+};
+
+// Whatever shows on the page and is brought up to date before the program waits.
+class Repaintable {
+public:
+    Repaintable();
+    virtual ~Repaintable();
+    Repaintable(const Repaintable&) = delete;
+    Repaintable& operator=(const Repaintable&) = delete;
+    virtual void present() = 0;
+};
+
+// Runs the handler of every queued event, in order; false if none was queued.
+bool dispatchPending();
+// Brings the page up to date and suspends the program until an event is queued.
+void awaitEvent();
+
+// While a modal box is open the student's input to the windows behind it is dropped.
+void enterModal();
+void leaveModal();
+
+} // namespace forms::web

@@ -1,0 +1,68 @@
+// Modal boxes inside the page: a title, the text and the buttons «ОК» or «Да» and «Нет», over
+// a veil that keeps the bench behind from being clicked or typed at. The answer is queued
+// for the program, which waits for it.
+mergeInto(LibraryManager.library, {
+  $BenchDialogs__deps: ['$BenchQueue'],
+  $BenchDialogs: {
+    open: [],
+    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No.
+    key: function(event) {
+      var top = BenchDialogs.open[BenchDialogs.open.length - 1];
+      if (!top) return;
+      var buttons = Array.from(top.veil.querySelectorAll('button'));
+      if (event.key === 'Tab') {
+        var at = buttons.indexOf(document.activeElement);
+        buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
+      } else if (event.key === 'Escape') {
+        buttons[buttons.length - 1].click();
+      } else if (top.veil.contains(event.target) && (event.key === 'Enter' || event.key === ' ')) {
+        return;
+      }
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
+  },
+
+  web_dialogShow__deps: ['$BenchDialogs'],
+  web_dialogShow: function(id, title, text, style) {
+    if (!BenchDialogs.listening) {
+      BenchDialogs.listening = true;
+      document.addEventListener('keydown', BenchDialogs.key, true);
+    }
+    var veil = document.createElement('div');
+    veil.className = 'veil';
+    veil.style.zIndex = 1000 + BenchDialogs.open.length;
+    var dialog = document.createElement('div');
+    dialog.className = 'dialog';
+    dialog.setAttribute('role', 'alertdialog');
+    dialog.setAttribute('aria-modal', 'true');
+    var heading = document.createElement('div');
+    heading.className = 'titlebar';
+    heading.textContent = UTF8ToString(title);
+    var body = document.createElement('div');
+    body.className = 'text';
+    body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
+    var row = document.createElement('div');
+    row.className = 'buttons';
+    var answers = style === 4 ? [['Да', 6], ['Нет', 7]] : [['ОК', 1]];
+    var before = document.activeElement;
+    var entry = {veil: veil};
+    answers.forEach(function(answer) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = answer[0];
+      button.addEventListener('click', function() {
+        veil.remove();
+        BenchDialogs.open.splice(BenchDialogs.open.indexOf(entry), 1);
+        if (before && before.isConnected) before.focus();
+        BenchQueue.push(BenchQueue.kinds.answer, id, answer[1]);
+      });
+      row.appendChild(button);
+    });
+    dialog.append(heading, body, row);
+    veil.appendChild(dialog);
+    document.body.appendChild(veil);
+    BenchDialogs.open.push(entry);
+    row.firstChild.focus();
+  }
+});

@@ -1,0 +1,136 @@
+// The menu bar of the page's window: menus that drop down on a click or on Alt with their
+// access key ("&" in a caption marks it), items chosen by a click, by Enter or by their own
+// access key, "-" a separator. A choice is queued for the program.
+mergeInto(LibraryManager.library, {
+  $BenchMenus__deps: ['$BenchQueue', '$BenchWindows'],
+  $BenchMenus: {
+    open: null,
+    // Physical keys of the Russian layout, for access keys typed while another layout is on.
+    russian: {KeyQ: 'й', KeyW: 'ц', KeyE: 'у', KeyR: 'к', KeyT: 'е', KeyY: 'н', KeyU: 'г', KeyI: 'ш',
+              KeyO: 'щ', KeyP: 'з', BracketLeft: 'х', BracketRight: 'ъ', KeyA: 'ф', KeyS: 'ы', KeyD: 'в',
+              KeyF: 'а', KeyG: 'п', KeyH: 'р', KeyJ: 'о', KeyK: 'л', KeyL: 'д', Semicolon: 'ж', Quote: 'э',
+              KeyZ: 'я', KeyX: 'ч', KeyC: 'с', KeyV: 'м', KeyB: 'и', KeyN: 'т', KeyM: 'ь', Comma: 'б',
+              Period: 'ю'},
+    // Whether the key pressed is the access key `key`.
+    matches: function(event, key) {
+      if (!key) return false;
+      return event.key.toLowerCase() === key || BenchMenus.russian[event.code] === key ||
+             event.code === 'Key' + key.toUpperCase();
+    },
+    // The caption's text with its access key underlined, and the key.
+    label: function(element, caption) {
+      var at = caption.indexOf('&');
+      if (at < 0 || at + 1 >= caption.length) {
+        element.textContent = caption;
+        return '';
+      }
+      element.append(caption.slice(0, at));
+      var key = document.createElement('u');
+      key.textContent = caption[at + 1];
+      element.append(key, caption.slice(at + 2));
+      return caption[at + 1].toLowerCase();
+    },
+    show: function(menu) {
+      BenchMenus.close();
+      menu.list.hidden = false;
+      menu.title.classList.add('open');
+      BenchMenus.open = menu;
+      var first = menu.list.querySelector('.item');
+      if (first) first.focus();
+    },
+    close: function() {
+      var menu = BenchMenus.open;
+      if (!menu) return;
+      menu.list.hidden = true;
+      menu.title.classList.remove('open');
+      BenchMenus.open = null;
+      if (menu.list.contains(document.activeElement)) document.activeElement.blur();
+    },
+    choose: function(windowId, index) {
+      BenchMenus.close();
+      BenchQueue.push(BenchQueue.kinds.menu, windowId, index);
+    },
+    // Keys while a menu is open, and Alt with an access key to open one.
+    key: function(event) {
+      var menu = BenchMenus.open;
+      if (menu) {
+        var items = Array.from(menu.list.querySelectorAll('.item'));
+        var at = items.indexOf(document.activeElement);
+        if (event.key === 'Escape') BenchMenus.close();
+        else if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+        else if (event.key === 'ArrowUp') items[(at - 1 + items.length) % items.length].focus();
+        else if (event.key === 'Enter' && at >= 0) items[at].click();
+        else {
+          var chosen = items.find(function(item) { return BenchMenus.matches(event, item.accessKey_); });
+          if (chosen) chosen.click();
+          else return;
+        }
+        event.preventDefault();
+        return;
+      }
+      if (!event.altKey || !BenchWindows.pageWindow) return;
+      var bar = BenchWindows.pageWindow.element.querySelector('.menubar');
+      var titles = Array.from(bar.querySelectorAll('.menu-title'));
+      var title = titles.find(function(t) { return BenchMenus.matches(event, t.accessKey_); });
+      if (title) {
+        event.preventDefault();
+        BenchMenus.show(title.menu_);
+      }
+    }
+  },
+
+  web_menuClear__deps: ['$BenchMenus'],
+  web_menuClear: function(windowId) {
+    BenchMenus.close();
+    var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+    if (bar) bar.textContent = '';
+    if (!BenchMenus.listening) {
+      BenchMenus.listening = true;
+      document.addEventListener('keydown', BenchMenus.key);
+      document.addEventListener('pointerdown', function(event) {
+        if (BenchMenus.open && !event.target.closest('.menu')) BenchMenus.close();
+      });
+    }
+  },
+
+  web_menuAdd__deps: ['$BenchMenus'],
+  web_menuAdd: function(windowId, index, parent, caption) {
+    var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+    if (!bar) return;
+    var text = UTF8ToString(caption);
+    if (parent < 0) {
+      var menu = document.createElement('div');
+      menu.className = 'menu';
+      menu.dataset.index = index;
+      var title = document.createElement('button');
+      title.type = 'button';
+      title.className = 'menu-title';
+      title.tabIndex = -1;
+      title.accessKey_ = BenchMenus.label(title, text);
+      var list = document.createElement('div');
+      list.className = 'menu-list';
+      list.setAttribute('role', 'menu');
+      list.hidden = true;
+      var entry = {title: title, list: list};
+      title.menu_ = entry;
+      title.addEventListener('click', function() {
+        if (BenchMenus.open === entry) BenchMenus.close(); else BenchMenus.show(entry);
+      });
+      menu.append(title, list);
+      bar.appendChild(menu);
+      return;
+    }
+    var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list');
+    if (text === '-') {
+      owner.appendChild(document.createElement('hr'));
+      return;
+    }
+    var item = document.createElement('button');
+    item.type = 'button';
+    item.className = 'item';
+    item.setAttribute('role', 'menuitem');
+    item.accessKey_ = BenchMenus.label(item, text);
+    item.addEventListener('click', function() { BenchMenus.choose(windowId, index); });
+    owner.appendChild(item);
+  }
+});

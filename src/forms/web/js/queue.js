@@ -1,0 +1,56 @@
+// The page's event queue. The page only queues what happens (presses, slider actions, timer
+// ticks, menu choices, dialog answers); the program takes the events and runs their handlers
+// on its own stack, so that handlers nest as they do on the desktop. No page callback ever
+// runs a handler itself.
+mergeInto(LibraryManager.library, {
+  $BenchQueue: {
+    // The same numbers as forms::web::EventKind.
+    kinds: {press: 1, release: 2, hover: 3, resize: 4, scroll: 5, tick: 6, menu: 7, close: 8, answer: 9},
+    events: [],
+    wake: null,
+    ended: false,
+    // Queues an event and wakes the program if it waits; the pointer's hover position only
+    // keeps its latest place.
+    push: function(kind, target, a, b) {
+      if (BenchQueue.ended) return;
+      var events = BenchQueue.events;
+      var last = events[events.length - 1];
+      if (kind === BenchQueue.kinds.hover && last && last[0] === kind && last[1] === target) {
+        last[2] = a;
+        last[3] = b;
+      } else {
+        events.push([kind, target, a || 0, b || 0]);
+      }
+      if (BenchQueue.wake) {
+        var wake = BenchQueue.wake;
+        BenchQueue.wake = null;
+        wake();
+      }
+    },
+    has: function(kind, target) {
+      return BenchQueue.events.some(function(e) { return e[0] === kind && e[1] === target; });
+    },
+    // Forgets the queued events of one kind for one target.
+    drop: function(kind, target) {
+      BenchQueue.events = BenchQueue.events.filter(function(e) { return e[0] !== kind || e[1] !== target; });
+    },
+    // Resolves once an event is queued.
+    arrival: function() {
+      if (BenchQueue.events.length) return Promise.resolve();
+      return new Promise(function(resolve) { BenchQueue.wake = resolve; });
+    }
+  },
+
+  web_takeEvent__deps: ['$BenchQueue'],
+  web_takeEvent: function(out) {
+    var event = BenchQueue.events.shift();
+    if (!event) return 0;
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = event[i];
+    return 1;
+  },
+
+  web_awaitEvent__deps: ['$BenchQueue'],
+  web_awaitEvent: function() {
+    return Asyncify.handleAsync(function() { return BenchQueue.arrival(); });
+  }
+});

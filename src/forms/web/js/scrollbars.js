@@ -1,0 +1,131 @@
+// Horizontal scroll bars: arrows step by the small change, the track by the large change
+// (both repeating while held), the thumb is dragged and its value reported on release only,
+// and the keys answer as a platform scroll bar's do. What the student does is queued as an
+// action; the program works the new value out and sends it back.
+mergeInto(LibraryManager.library, {
+  $BenchScrollBars__deps: ['$BenchQueue', '$BenchControls', '$BenchWindows'],
+  $BenchScrollBars: {
+    // The same numbers as forms::web::ScrollAction.
+    actions: {setValue: 0, smallSteps: 1, largeSteps: 2, toMin: 3, toMax: 4},
+    keys: {ArrowLeft: [1, -1], ArrowUp: [1, -1], ArrowRight: [1, 1], ArrowDown: [1, 1],
+           PageUp: [2, -1], PageDown: [2, 1], Home: [3, 0], End: [4, 0]},
+    // Arrows as wide as the bar is high, at most a third of it each; the thumb's length
+    // follows the large change's share of the range.
+    geometry: function(bar) {
+      var width = parseFloat(bar.element.style.width) || 0, height = parseFloat(bar.element.style.height) || 0;
+      var arrow = Math.min(height, width / 3);
+      var track = Math.max(0, width - 2 * arrow);
+      var range = Math.max(0, bar.max - bar.min);
+      var thumb = Math.min(track, Math.max(Math.min(height, track), track * bar.large / (range + bar.large)));
+      var travel = track - thumb;
+      var offset = range > 0 ? travel * (bar.value - bar.min) / range : 0;
+      return {arrow: arrow, track: track, thumb: thumb, travel: travel, offset: offset, range: range};
+    },
+    layout: function(bar) {
+      var g = BenchScrollBars.geometry(bar);
+      bar.left.style.width = bar.right.style.width = g.arrow + 'px';
+      bar.track.style.width = g.track + 'px';
+      bar.thumb.style.width = g.thumb + 'px';
+      if (!bar.dragging) bar.thumb.style.left = g.offset + 'px';
+    },
+    act: function(bar, action, value) {
+      BenchQueue.push(BenchQueue.kinds.scroll, bar.id, action, value);
+    },
+    // Repeats an arrow or track action while the button is held, after the first delay.
+    repeat: function(bar, action, sign, holds) {
+      BenchScrollBars.act(bar, action, sign);
+      bar.repeat = setTimeout(function again() {
+        if (!holds()) return;
+        BenchScrollBars.act(bar, action, sign);
+        bar.repeat = setTimeout(again, 50);
+      }, 400);
+    },
+    release: function(bar) {
+      clearTimeout(bar.repeat);
+      bar.repeat = null;
+    },
+    create: function(id) {
+      var element = document.createElement('div');
+      element.className = 'scrollbar';
+      element.tabIndex = -1;
+      element.setAttribute('role', 'scrollbar');
+      element.setAttribute('aria-orientation', 'horizontal');
+      element.innerHTML = '<div class="arrow left"></div><div class="track"><div class="thumb"></div></div>' +
+        '<div class="arrow right"></div>';
+      var bar = {id: id, element: element, min: 0, max: 0, value: 0, small: 1, large: 1, dragging: false,
+                 left: element.querySelector('.left'), right: element.querySelector('.right'),
+                 track: element.querySelector('.track'), thumb: element.querySelector('.thumb')};
+      var actions = BenchScrollBars.actions;
+      var pointer = null;
+      element.addEventListener('pointerdown', function(event) {
+        if (event.button !== 0) return;
+        event.preventDefault();
+        element.focus();
+        element.setPointerCapture(event.pointerId);
+        pointer = event.clientX;
+        var g = BenchScrollBars.geometry(bar);
+        var x = event.clientX - bar.track.getBoundingClientRect().left;
+        if (event.target === bar.left || event.target === bar.right) {
+          BenchScrollBars.repeat(bar, actions.smallSteps, event.target === bar.left ? -1 : 1,
+                                 function() { return pointer !== null; });
+        } else if (event.target === bar.thumb) {
+          bar.dragging = {from: event.clientX, offset: g.offset, value: bar.value};
+        } else {
+          var sign = x < g.offset ? -1 : 1;
+          BenchScrollBars.repeat(bar, actions.largeSteps, sign, function() {
+            if (pointer === null) return false;
+            var now = BenchScrollBars.geometry(bar), at = pointer - bar.track.getBoundingClientRect().left;
+            return sign < 0 ? at < now.offset : at > now.offset + now.thumb;
+          });
+        }
+      });
+      element.addEventListener('pointermove', function(event) {
+        if (pointer === null) return;
+        pointer = event.clientX;
+        if (!bar.dragging) return;
+        var g = BenchScrollBars.geometry(bar);
+        var offset = Math.min(g.travel, Math.max(0, bar.dragging.offset + event.clientX - bar.dragging.from));
+        bar.thumb.style.left = offset + 'px';
+        bar.dragging.value = g.travel > 0 ? bar.min + Math.round(offset / g.travel * g.range) : bar.min;
+      });
+      var up = function() {
+        pointer = null;
+        BenchScrollBars.release(bar);
+        if (!bar.dragging) return;
+        var value = bar.dragging.value;
+        bar.dragging = false;
+        BenchScrollBars.layout(bar);
+        if (value !== bar.value) BenchScrollBars.act(bar, actions.setValue, value);
+      };
+      element.addEventListener('pointerup', up);
+      element.addEventListener('pointercancel', up);
+      element.addEventListener('keydown', function(event) {
+        var key = BenchScrollBars.keys[event.key];
+        if (!key || event.altKey || event.ctrlKey || event.metaKey) return;
+        event.preventDefault();
+        BenchScrollBars.act(bar, key[0], key[1]);
+      });
+      element.layout_ = function() { BenchScrollBars.layout(bar); };
+      return bar;
+    },
+    list: {}
+  },
+
+  web_scrollBarCreate__deps: ['$BenchScrollBars'],
+  web_scrollBarCreate: function(windowId, id) {
+    var bar = BenchScrollBars.create(id);
+    BenchScrollBars.list[id] = bar;
+    BenchControls.elements[id] = bar.element;
+    BenchWindows.list[windowId].client.appendChild(bar.element);
+  },
+
+  web_scrollBarSync__deps: ['$BenchScrollBars'],
+  web_scrollBarSync: function(id, min, max, value, small, large) {
+    var bar = BenchScrollBars.list[id];
+    bar.min = min; bar.max = max; bar.value = value; bar.small = small; bar.large = large;
+    bar.element.setAttribute('aria-valuemin', min);
+    bar.element.setAttribute('aria-valuemax', max);
+    bar.element.setAttribute('aria-valuenow', value);
+    BenchScrollBars.layout(bar);
+  }
+});

@@ -1,0 +1,157 @@
+// The two drawing layers of a surface as canvases at the screen's pixel density: the
+// persistent one and the transparent screen-only one above it. Coordinates are logical
+// pixels; whole coordinates are pixel centres.
+mergeInto(LibraryManager.library, {
+  $BenchSurfaces: {
+    list: {},
+    color: function(c) {
+      return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
+    },
+    // The layer's context, scaled to logical pixels.
+    context: function(id, layer) {
+      var surface = BenchSurfaces.list[id];
+      var context = surface.contexts[layer];
+      context.setTransform(surface.ratio, 0, 0, surface.ratio, 0, 0);
+      return context;
+    },
+    // A crisp disc (or ring) in whole device pixels round the pixel nearest the centre: it
+    // leaves no trace once the same circle is drawn over it in another colour.
+    disc: function(context, x, y, radius, width, outline, filled, fill, ratio) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      var cx = (Math.round(x) + 0.5) * ratio, cy = (Math.round(y) + 0.5) * ratio;
+      var outer = (Math.round(radius) + 0.5) * ratio, inner = outer - width * ratio;
+      var top = Math.floor(cy - outer), bottom = Math.ceil(cy + outer);
+      var outlineStyle = BenchSurfaces.color(outline), fillStyle = BenchSurfaces.color(fill);
+      for (var row = top; row < bottom; ++row) {
+        var dy = row + 0.5 - cy;
+        if (Math.abs(dy) >= outer) continue;
+        var half = Math.sqrt(outer * outer - dy * dy);
+        var x0 = Math.round(cx - half), x1 = Math.round(cx + half);
+        var i0 = x1, i1 = x1;
+        if (inner > 0 && Math.abs(dy) < inner) {
+          var innerHalf = Math.sqrt(inner * inner - dy * dy);
+          i0 = Math.round(cx - innerHalf);
+          i1 = Math.round(cx + innerHalf);
+        }
+        if (filled && i1 > i0) {
+          context.fillStyle = fillStyle;
+          context.fillRect(i0, row, i1 - i0, 1);
+        }
+        context.fillStyle = outlineStyle;
+        if (i0 > x0) context.fillRect(x0, row, i0 - x0, 1);
+        if (x1 > i1) context.fillRect(i1, row, x1 - i1, 1);
+      }
+    },
+    measurer: null,
+    measure: function(text, font) {
+      if (!BenchSurfaces.measurer) BenchSurfaces.measurer = document.createElement('canvas').getContext('2d');
+      BenchSurfaces.measurer.font = font;
+      return BenchSurfaces.measurer.measureText(text);
+    }
+  },
+
+  web_surfaceCreate__deps: ['$BenchSurfaces'],
+  web_surfaceCreate: function(id) {
+    BenchSurfaces.list[id] = {canvases: [], contexts: [], ratio: 1};
+  },
+
+  web_surfaceDestroy__deps: ['$BenchSurfaces'],
+  web_surfaceDestroy: function(id) {
+    delete BenchSurfaces.list[id];
+  },
+
+  // Gives both layers a new size and density, keeping what they hold scaled; new area of the
+  // persistent layer is the background.
+  web_surfaceResize__deps: ['$BenchSurfaces'],
+  web_surfaceResize: function(id, width, height, ratio, background) {
+    var surface = BenchSurfaces.list[id];
+    for (var layer = 0; layer < 2; ++layer) {
+      var canvas = document.createElement('canvas');
+      canvas.width = Math.max(1, Math.ceil(width * ratio));
+      canvas.height = Math.max(1, Math.ceil(height * ratio));
+      var context = canvas.getContext('2d');
+      if (layer === 0) {
+        context.fillStyle = BenchSurfaces.color(background);
+        context.fillRect(0, 0, canvas.width, canvas.height);
+      }
+      var old = surface.canvases[layer];
+      if (old) context.drawImage(old, 0, 0, old.width * ratio / surface.ratio, old.height * ratio / surface.ratio);
+      surface.canvases[layer] = canvas;
+      surface.contexts[layer] = context;
+    }
+    surface.ratio = ratio;
+  },
+
+  web_surfaceClear__deps: ['$BenchSurfaces'],
+  web_surfaceClear: function(id, layer, background) {
+    var context = BenchSurfaces.context(id, layer);
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    var canvas = context.canvas;
+    if (layer === 0) {
+      context.fillStyle = BenchSurfaces.color(background);
+      context.fillRect(0, 0, canvas.width, canvas.height);
+    } else {
+      context.clearRect(0, 0, canvas.width, canvas.height);
+    }
+  },
+
+  // Makes a rectangle of the screen-only layer transparent again.
+  web_surfaceErase__deps: ['$BenchSurfaces'],
+  web_surfaceErase: function(id, x, y, width, height) {
+    BenchSurfaces.context(id, 1).clearRect(x, y, width, height);
+  },
+
+  web_surfaceLine__deps: ['$BenchSurfaces'],
+  web_surfaceLine: function(id, layer, x1, y1, x2, y2, width, color) {
+    var context = BenchSurfaces.context(id, layer);
+    context.translate(0.5, 0.5);
+    context.strokeStyle = BenchSurfaces.color(color);
+    context.lineWidth = width;
+    context.lineCap = 'round';
+    context.lineJoin = 'round';
+    context.beginPath();
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+    context.stroke();
+  },
+
+  web_surfaceCircle__deps: ['$BenchSurfaces'],
+  web_surfaceCircle: function(id, layer, x, y, radius, width, outline, filled, fill) {
+    var context = BenchSurfaces.context(id, layer);
+    context.translate(0.5, 0.5);
+    context.beginPath();
+    context.arc(x, y, radius, 0, 2 * Math.PI);
+    if (filled) {
+      context.fillStyle = BenchSurfaces.color(fill);
+      context.fill();
+    }
+    context.strokeStyle = BenchSurfaces.color(outline);
+    context.lineWidth = width;
+    context.stroke();
+  },
+
+  web_surfaceDisc__deps: ['$BenchSurfaces'],
+  web_surfaceDisc: function(id, layer, x, y, radius, width, outline, filled, fill) {
+    var surface = BenchSurfaces.list[id];
+    BenchSurfaces.disc(surface.contexts[layer], x, y, radius, width, outline, filled, fill, surface.ratio);
+  },
+
+  // Text with its top-left corner at (x, y); returns its width.
+  web_surfaceText__deps: ['$BenchSurfaces'],
+  web_surfaceText: function(id, layer, x, y, text, font, color) {
+    var context = BenchSurfaces.context(id, layer);
+    var shown = UTF8ToString(text);
+    context.font = UTF8ToString(font);
+    context.fillStyle = BenchSurfaces.color(color);
+    context.textBaseline = 'alphabetic';
+    var metrics = context.measureText(shown);
+    context.fillText(shown, x, y + metrics.fontBoundingBoxAscent);
+    return metrics.width;
+  },
+
+  web_fontHeight__deps: ['$BenchSurfaces'],
+  web_fontHeight: function(font) {
+    var metrics = BenchSurfaces.measure('', UTF8ToString(font));
+    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+  }
+});

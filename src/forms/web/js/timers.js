@@ -1,0 +1,26 @@
+// Timers: each tick joins the event queue, at most one waiting there per timer; starting a
+// timer again restarts its countdown and forgets a tick that has not been handled yet.
+mergeInto(LibraryManager.library, {
+  $BenchTimers__deps: ['$BenchQueue'],
+  $BenchTimers: {
+    running: {},
+    stop: function(id) {
+      clearInterval(BenchTimers.running[id]);
+      delete BenchTimers.running[id];
+      BenchQueue.drop(BenchQueue.kinds.tick, id);
+    }
+  },
+
+  web_timerStart__deps: ['$BenchTimers'],
+  web_timerStart: function(id, milliseconds) {
+    BenchTimers.stop(id);
+    BenchTimers.running[id] = setInterval(function() {
+      if (!BenchQueue.has(BenchQueue.kinds.tick, id)) BenchQueue.push(BenchQueue.kinds.tick, id);
+    }, milliseconds);
+  },
+
+  web_timerStop__deps: ['$BenchTimers'],
+  web_timerStop: function(id) {
+    BenchTimers.stop(id);
+  }
+});

@@ -1,0 +1,150 @@
+// What the student sees of a surface: a visible canvas on which the two layers are composited
+// patch by patch, with the lightweight controls (labels, pictures, line shapes) painted over
+// them in stacking order.
+mergeInto(LibraryManager.library, {
+  $BenchViews__deps: ['$BenchSurfaces'],
+  $BenchViews: {
+    list: {},
+    // Pictures as the page loaded them, and renderings of them for a place and density.
+    pictures: {},
+    rendered: [],
+    add: function(id, canvas) {
+      BenchViews.list[id] = {canvas: canvas, context: canvas.getContext('2d'), ratio: 1};
+    },
+    // The picture rendered once for its size in device pixels: patches are repainted often
+    // (the moving charges), and drawing the vector picture anew each time would cost more.
+    rendering: function(source, width, height) {
+      var rendered = BenchViews.rendered;
+      for (var i = 0; i < rendered.length; ++i)
+        if (rendered[i].source === source && rendered[i].width === width && rendered[i].height === height)
+          return rendered[i].canvas;
+      var picture = BenchViews.pictures[source];
+      if (!picture || !picture.complete || !picture.naturalWidth) return null;
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').drawImage(picture, 0, 0, width, height);
+      if (rendered.length >= 64) rendered.shift();
+      rendered.push({source: source, width: width, height: height, canvas: canvas});
+      return canvas;
+    }
+  },
+
+  // Sizes the visible canvas in logical pixels at the screen's density.
+  web_viewResize__deps: ['$BenchViews'],
+  web_viewResize: function(id, width, height, ratio) {
+    var view = BenchViews.list[id];
+    view.canvas.style.width = width + 'px';
+    view.canvas.style.height = height + 'px';
+    view.canvas.width = Math.max(1, Math.ceil(width * ratio));
+    view.canvas.height = Math.max(1, Math.ceil(height * ratio));
+    view.ratio = ratio;
+  },
+
+  // Starts repainting one patch: everything drawn until web_viewEnd stays inside it.
+  web_viewBegin__deps: ['$BenchViews'],
+  web_viewBegin: function(id, x, y, width, height) {
+    var view = BenchViews.list[id];
+    var context = view.context;
+    context.save();
+    context.setTransform(view.ratio, 0, 0, view.ratio, 0, 0);
+    context.beginPath();
+    context.rect(x, y, width, height);
+    context.clip();
+  },
+
+  web_viewEnd__deps: ['$BenchViews'],
+  web_viewEnd: function(id) {
+    BenchViews.list[id].context.restore();
+  },
+
+  // The persistent layer, then the screen-only one, over the patch.
+  web_viewCompose__deps: ['$BenchViews'],
+  web_viewCompose: function(id, surfaceId, x, y, width, height) {
+    var view = BenchViews.list[id];
+    var surface = BenchSurfaces.list[surfaceId];
+    var r = surface.ratio;
+    var sx = Math.floor(x * r), sy = Math.floor(y * r);
+    var sw = Math.min(Math.ceil((x + width) * r), surface.canvases[0].width) - sx;
+    var sh = Math.min(Math.ceil((y + height) * r), surface.canvases[0].height) - sy;
+    if (sw <= 0 || sh <= 0) return;
+    var context = view.context;
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.drawImage(surface.canvases[0], sx, sy, sw, sh, sx, sy, sw, sh);
+    context.drawImage(surface.canvases[1], sx, sy, sw, sh, sx, sy, sw, sh);
+    context.restore();
+  },
+
+  // A label: its background unless transparent (-1), a single-line border, and its lines of
+  // text aligned left (0), right (1) or centred (2), clipped to the label.
+  web_viewLabel__deps: ['$BenchViews'],
+  web_viewLabel: function(id, x, y, width, height, background, border, text, font, color, alignment) {
+    var context = BenchViews.list[id].context;
+    if (background === -2) {
+      context.fillStyle = 'ButtonFace';
+      context.fillRect(x, y, width, height);
+    } else if (background >= 0) {
+      context.fillStyle = BenchSurfaces.color(background);
+      context.fillRect(x, y, width, height);
+    }
+    if (border) {
+      context.strokeStyle = '#000';
+      context.lineWidth = 1;
+      context.strokeRect(x + 0.5, y + 0.5, width - 1, height - 1);
+      x += 1; y += 1; width -= 2; height -= 2;
+    }
+    var lines = UTF8ToString(text).replace(/\r\n/g, '\n').split('\n');
+    if (lines.length === 1 && lines[0] === '') return;
+    context.save();
+    context.beginPath();
+    context.rect(x, y, width, height);
+    context.clip();
+    context.font = UTF8ToString(font);
+    context.fillStyle = BenchSurfaces.color(color);
+    context.textAlign = ['left', 'right', 'center'][alignment] || 'left';
+    context.textBaseline = 'alphabetic';
+    var metrics = context.measureText(lines[0]);
+    var ascent = metrics.fontBoundingBoxAscent, step = ascent + metrics.fontBoundingBoxDescent;
+    var anchor = alignment === 1 ? x + width : alignment === 2 ? x + width / 2 : x;
+    for (var i = 0; i < lines.length; ++i) context.fillText(lines[i], anchor, y + ascent + i * step);
+    context.restore();
+  },
+
+  // A picture stretched to its rectangle, or at its own size from the rectangle's corner.
+  web_viewPicture__deps: ['$BenchViews'],
+  web_viewPicture: function(id, source, x, y, width, height, stretch) {
+    var view = BenchViews.list[id];
+    var name = UTF8ToString(source);
+    var picture = BenchViews.pictures[name];
+    if (!picture) return;
+    if (!stretch) {
+      width = picture.naturalWidth;
+      height = picture.naturalHeight;
+    }
+    var r = view.ratio;
+    var left = Math.floor(x * r), top = Math.floor(y * r);
+    var rendering = BenchViews.rendering(name, Math.round(width * r), Math.round(height * r));
+    if (!rendering) return;
+    var context = view.context;
+    context.save();
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.drawImage(rendering, left, top);
+    context.restore();
+  },
+
+  web_viewLine__deps: ['$BenchViews'],
+  web_viewLine: function(id, x1, y1, x2, y2, width, color) {
+    var context = BenchViews.list[id].context;
+    context.save();
+    context.translate(0.5, 0.5);
+    context.strokeStyle = BenchSurfaces.color(color);
+    context.lineWidth = width;
+    context.lineCap = 'round';
+    context.beginPath();
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+    context.stroke();
+    context.restore();
+  }
+});

@@ -1,0 +1,157 @@
+// The page's own window (the element div#bench of the page: caption, menu bar, canvas) and
+// the in-page windows over it (title bar, close box, canvas). Presses, releases, hovering,
+// page resizes and close requests are queued for the program.
+mergeInto(LibraryManager.library, {
+  $BenchWindows__deps: ['$BenchQueue', '$BenchViews'],
+  $BenchWindows: {
+    list: {},
+    pageWindow: null,
+    topmost: 10,
+    // The canvas's logical pixel under the pointer.
+    at: function(canvas, event) {
+      var box = canvas.getBoundingClientRect();
+      return [event.clientX - box.left, event.clientY - box.top];
+    },
+    listen: function(id, canvas) {
+      var kinds = BenchQueue.kinds;
+      canvas.addEventListener('pointerdown', function(event) {
+        // The keyboard focus stays where it is, as a click on a desktop window's surface leaves it.
+        event.preventDefault();
+        if (event.button !== 0) return;
+        canvas.setPointerCapture(event.pointerId);
+        var p = BenchWindows.at(canvas, event);
+        BenchQueue.push(kinds.press, id, p[0], p[1]);
+      });
+      canvas.addEventListener('pointerup', function(event) {
+        if (event.button !== 0) return;
+        var p = BenchWindows.at(canvas, event);
+        BenchQueue.push(kinds.release, id, p[0], p[1]);
+      });
+      canvas.addEventListener('pointermove', function(event) {
+        var p = BenchWindows.at(canvas, event);
+        BenchQueue.push(kinds.hover, id, p[0], p[1]);
+      });
+    },
+    // An in-page window: title bar with icon, caption and close box, then its client area.
+    build: function(id) {
+      var element = document.createElement('div');
+      element.className = 'window';
+      element.style.visibility = 'hidden';
+      element.innerHTML = '<div class="titlebar"><img class="icon" alt=""><span class="title"></span>' +
+        '<button class="close" type="button" aria-label="Закрыть">×</button></div><div class="client"><canvas></canvas></div>';
+      element.querySelector('.close').addEventListener('click', function() {
+        BenchQueue.push(BenchQueue.kinds.close, id);
+      });
+      var titlebar = element.querySelector('.titlebar');
+      titlebar.addEventListener('pointerdown', function(event) {
+        if (event.target.closest('.close')) return;
+        var startX = event.clientX - element.offsetLeft, startY = event.clientY - element.offsetTop;
+        titlebar.setPointerCapture(event.pointerId);
+        titlebar.onpointermove = function(move) {
+          element.style.left = Math.max(0, move.clientX - startX) + 'px';
+          element.style.top = Math.max(0, move.clientY - startY) + 'px';
+        };
+        titlebar.onpointerup = function() { titlebar.onpointermove = null; };
+      });
+      document.body.appendChild(element);
+      return element;
+    },
+    // Queues a resize of the page's window when the page's width differs from its canvas.
+    pageResized: function() {
+      var page = BenchWindows.pageWindow;
+      if (!page || !page.sizable || page.element.hidden) return;
+      BenchQueue.push(BenchQueue.kinds.resize, page.id);
+    }
+  },
+
+  web_windowCreate__deps: ['$BenchWindows'],
+  web_windowCreate: function(id, onPage) {
+    var element = onPage ? document.getElementById('bench') : BenchWindows.build(id);
+    var canvas = element.querySelector('.client canvas');
+    var window_ = {id: id, element: element, client: element.querySelector('.client'), canvas: canvas,
+                   onPage: !!onPage, sizable: true};
+    BenchWindows.list[id] = window_;
+    BenchViews.add(id, canvas);
+    BenchWindows.listen(id, canvas);
+    if (onPage) {
+      BenchWindows.pageWindow = window_;
+      window.addEventListener('resize', BenchWindows.pageResized);
+    }
+  },
+
+  web_windowDestroy__deps: ['$BenchWindows'],
+  web_windowDestroy: function(id) {
+    var window_ = BenchWindows.list[id];
+    if (!window_.onPage) window_.element.remove();
+    delete BenchWindows.list[id];
+    delete BenchViews.list[id];
+  },
+
+  web_windowCaption__deps: ['$BenchWindows'],
+  web_windowCaption: function(id, caption) {
+    var window_ = BenchWindows.list[id];
+    var text = UTF8ToString(caption);
+    window_.element.querySelector(window_.onPage ? '.caption' : '.title').textContent = text;
+    if (window_.onPage) document.title = text;
+  },
+
+  web_windowIcon__deps: ['$BenchWindows'],
+  web_windowIcon: function(id, url) {
+    var window_ = BenchWindows.list[id];
+    var icon = window_.onPage ? document.querySelector('link[rel=icon]') : window_.element.querySelector('.icon');
+    icon[window_.onPage ? 'href' : 'src'] = UTF8ToString(url);
+  },
+
+  // A sizable page window takes up the page's width again at once if it changed while it was locked.
+  web_windowSizable__deps: ['$BenchWindows'],
+  web_windowSizable: function(id, sizable) {
+    var window_ = BenchWindows.list[id];
+    window_.sizable = !!sizable;
+    window_.element.classList.toggle('locked', !sizable);
+    if (window_.onPage && sizable && Math.floor(document.documentElement.clientWidth) !== window_.canvas.clientWidth)
+      BenchWindows.pageResized();
+  },
+
+  web_windowFrame__deps: ['$BenchWindows'],
+  web_windowFrame: function(id, out) {
+    var element = BenchWindows.list[id].element;
+    var box = element.getBoundingClientRect();
+    var values = [box.left + window.scrollX, box.top + window.scrollY, box.width, box.height];
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = values[i];
+  },
+
+  web_windowMove__deps: ['$BenchWindows'],
+  web_windowMove: function(id, left, top) {
+    var element = BenchWindows.list[id].element;
+    element.style.left = Math.max(0, left) + 'px';
+    element.style.top = Math.max(0, top) + 'px';
+  },
+
+  web_windowClientResize__deps: ['$BenchWindows'],
+  web_windowClientResize: function(id, width, height) {
+    var client = BenchWindows.list[id].client;
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+  },
+
+  web_windowShow__deps: ['$BenchWindows'],
+  web_windowShow: function(id, shown) {
+    var window_ = BenchWindows.list[id];
+    if (window_.onPage) {
+      window_.element.hidden = !shown;
+      return;
+    }
+    window_.element.style.visibility = shown ? 'visible' : 'hidden';
+    if (shown) window_.element.style.zIndex = ++BenchWindows.topmost;
+  },
+
+  web_windowTip__deps: ['$BenchWindows'],
+  web_windowTip: function(id, tip) {
+    var window_ = BenchWindows.list[id];
+    if (window_) window_.canvas.title = UTF8ToString(tip);
+  },
+
+  web_pageWidth: function() {
+    return document.documentElement.clientWidth;
+  }
+});

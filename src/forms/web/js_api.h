@@ -1,0 +1,84 @@
+// The page's side of the web front end: the functions of the page scripts (src/forms/web/js)
+// that the program calls. Identifiers are the program's own numbers for its windows,
+// surfaces, controls, timers and dialogs; texts are UTF-8; colours are packed RGB.
+#pragma once
+
+extern "C" {
+
+// queue.js: takes the oldest queued event into out[0..3] (kind, target, a, b); 0 if none.
+int web_takeEvent(double* out);
+// queue.js: suspends the program until the page queues an event.
+void web_awaitEvent();
+
+// surfaces.js: the two layers of a surface (layer 0 persistent, 1 screen-only).
+void web_surfaceCreate(int id);
+void web_surfaceDestroy(int id);
+void web_surfaceResize(int id, double width, double height, double ratio, int background);
+void web_surfaceClear(int id, int layer, int background);
+void web_surfaceErase(int id, double x, double y, double width, double height);
+void web_surfaceLine(int id, int layer, double x1, double y1, double x2, double y2, int width, int color);
+void web_surfaceCircle(int id, int layer, double x, double y, double radius, int width, int outline, int filled,
+                       int fill);
+void web_surfaceDisc(int id, int layer, double x, double y, double radius, int width, int outline, int filled,
+                     int fill);
+double web_surfaceText(int id, int layer, double x, double y, const char* text, const char* font, int color);
+double web_fontHeight(const char* font);
+
+// views.js: the visible canvases, repainted patch by patch. A label's background is a colour,
+// -1 for none or -2 for the platform's button face.
+void web_viewResize(int id, double width, double height, double ratio);
+void web_viewBegin(int id, double x, double y, double width, double height);
+void web_viewEnd(int id);
+void web_viewCompose(int id, int surface, double x, double y, double width, double height);
+void web_viewLabel(int id, double x, double y, double width, double height, int background, int border,
+                   const char* text, const char* font, int color, int alignment);
+void web_viewPicture(int id, const char* source, double x, double y, double width, double height, int stretch);
+void web_viewLine(int id, double x1, double y1, double x2, double y2, int width, int color);
+
+// windows.js: the page's own window and the in-page windows over it.
+void web_windowCreate(int id, int onPage);
+void web_windowDestroy(int id);
+void web_windowCaption(int id, const char* caption);
+void web_windowIcon(int id, const char* url);
+void web_windowSizable(int id, int sizable);
+// Writes left, top, width and height of the window's frame on the page into out[0..3].
+void web_windowFrame(int id, double* out);
+void web_windowMove(int id, double left, double top);
+void web_windowClientResize(int id, double width, double height);
+void web_windowShow(int id, int shown);
+void web_windowTip(int id, const char* tip);
+// The width the page gives its own window.
+double web_pageWidth();
+
+// menus.js: the menu bar; item `index` under `parent` (-1 for the bar itself), "-" a separator.
+void web_menuClear(int windowId);
+void web_menuAdd(int windowId, int index, int parent, const char* caption);
+
+// controls.js: the windowed controls' elements, their places, focus and tab order.
+void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip,
+                      const char* name);
+void web_controlDestroy(int id);
+void web_tabOrder(int windowId, const int* ids, int count);
+void web_focus(int id);
+int web_hasFocus(int id);
+
+// scrollbars.js and controls.js: sliders and picture boxes.
+void web_scrollBarCreate(int windowId, int id);
+void web_scrollBarSync(int id, int min, int max, int value, int smallChange, int largeChange);
+void web_pictureBoxCreate(int windowId, int id);
+
+// timers.js
+void web_timerStart(int id, int milliseconds);
+void web_timerStop(int id);
+
+// dialogs.js: a modal box; style 0 OK, 4 Yes and No.
+void web_dialogShow(int id, const char* title, const char* text, int style);
+
+// page.js
+double web_pixelRatio();
+double web_screenWidth();
+double web_screenHeight();
+void web_decimalSeparator(char* out, int size);
+int web_openDocument(const char* name);
+void web_end();
+}

@@ -1,0 +1,193 @@
+#include "forms/web/widgets.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/runtime.h"
+#include "forms/web/js_api.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms::web {
+
+namespace {
+
+// The sunken frame round a picture box, logical pixels on each side.
+constexpr double frameWidth = 2;
+
+// The control's rectangle in whole logical pixels of its window.
+RectF pixelRect(const Control& control)
+{
+    const double k = control.owner().pixelsPerUnit();
+    const double left = std::round(control.Left * k);
+    const double top = std::round(control.Top * k);
+    const double right = std::round((control.Left + control.Width) * k);
+    const double bottom = std::round((control.Top + control.Height) * k);
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+void place(int id, const Control& control)
+{
+    const RectF r = pixelRect(control);
+    web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, control.ToolTipText.c_str(),
+                     control.name().c_str());
+}
+
+} // namespace
+
+WebScrollBar::WebScrollBar(HScrollBar& bar, int windowId) : bar_(bar)
+{
+    web_scrollBarCreate(windowId, id());
+    sync();
+}
+
+WebScrollBar::~WebScrollBar()
+{
+    web_controlDestroy(id());
+}
+
+void WebScrollBar::sync()
+{
+    web_scrollBarSync(id(), bar_.Min, bar_.Max, bar_.Value, bar_.SmallChange, bar_.LargeChange);
+    place(id(), bar_);
+}
+
+void WebScrollBar::setFocus()
+{
+    web_focus(id());
+}
+
+bool WebScrollBar::hasFocus() const
+{
+    return web_hasFocus(id());
+}
+
+void WebScrollBar::receive(const Event& event)
+{
+    if (event.kind != EventKind::Scroll)
+        return;
+    // As a platform scroll bar answers: arrows and arrow keys by the small change, the track
+    // and Page Up/Down by the large change, Home and End to the ends, a released thumb where
+    // it was let go.
+    const int value = bar_.Value;
+    const int sign = event.b < 0 ? -1 : 1;
+    int target = value;
+    switch (ScrollAction(int(event.a))) {
+    case ScrollAction::SetValue: target = int(event.b); break;
+    case ScrollAction::SmallSteps: target = value + sign * bar_.SmallChange; break;
+    case ScrollAction::LargeSteps: target = value + sign * bar_.LargeChange; break;
+    case ScrollAction::ToMin: target = bar_.Min; break;
+    case ScrollAction::ToMax: target = bar_.Max; break;
+    }
+    runHandler([this, target] { bar_.userSetValue(target); });
+}
+
+WebPictureBox::WebPictureBox(PictureBox& box, int windowId) : box_(box), id_(newId())
+{
+    web_pictureBoxCreate(windowId, id_);
+    sync();
+}
+
+WebPictureBox::~WebPictureBox()
+{
+    web_controlDestroy(id_);
+}
+
+void WebPictureBox::sync()
+{
+    place(id_, box_);
+    const RectF outer = pixelRect(box_);
+    const double width = std::max(0.0, outer.width - 2 * frameWidth);
+    const double height = std::max(0.0, outer.height - 2 * frameWidth);
+    const double ratio = web_pixelRatio();
+    if (width != canvas_.width() || height != canvas_.height() || ratio != canvas_.ratio()) {
+        canvas_.resize(width, height, ratio, box_.BackColor);
+        web_viewResize(id_, width, height, ratio);
+        dirty_ = true;
+    }
+}
+
+void WebPictureBox::clear(Layer layer, Color background)
+{
+    canvas_.clear(layer, background);
+    dirty_ = true;
+}
+
+void WebPictureBox::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    canvas_.line(layer, x1, y1, x2, y2, width, color);
+    dirty_ = true;
+}
+
+void WebPictureBox::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                           Color fill)
+{
+    canvas_.circle(layer, x, y, radius, width, outline, filled, fill);
+    dirty_ = true;
+}
+
+void WebPictureBox::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+{
+    canvas_.text(layer, x, y, text, font, color);
+    dirty_ = true;
+}
+
+double WebPictureBox::lineHeight(const Font& font) const
+{
+    return canvas_.lineHeight(font);
+}
+
+void WebPictureBox::setFocus()
+{
+    web_focus(id_);
+}
+
+bool WebPictureBox::hasFocus() const
+{
+    return web_hasFocus(id_);
+}
+
+double WebPictureBox::clientWidth() const
+{
+    return canvas_.width();
+}
+
+double WebPictureBox::clientHeight() const
+{
+    return canvas_.height();
+}
+
+void WebPictureBox::present()
+{
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    web_viewBegin(id_, 0, 0, canvas_.width(), canvas_.height());
+    web_viewCompose(id_, canvas_.id(), 0, 0, canvas_.width(), canvas_.height());
+    web_viewEnd(id_);
+}
+
+WebTimer::WebTimer(Timer& timer) : timer_(timer) { }
+
+WebTimer::~WebTimer()
+{
+    web_timerStop(id());
+}
+
+void WebTimer::start(int milliseconds)
+{
+    web_timerStart(id(), milliseconds);
+}
+
+void WebTimer::stop()
+{
+    web_timerStop(id());
+}
+
+void WebTimer::receive(const Event& event)
+{
+    if (event.kind == EventKind::Tick)
+        timer_.elapsed();
+}
+
+} // namespace forms::web

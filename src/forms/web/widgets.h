@@ -1,0 +1,72 @@
+// The windowed controls and timers on the page: a horizontal scroll bar that reports a change
+// on release, on arrow and track clicks and on keys (never while dragging), a sunken picture
+// box with its own drawing layers, and a repeating timer whose ticks join the event queue.
+#pragma once
+
+#include "forms/backend.h"
+#include "forms/web/canvas.h"
+#include "forms/web/events.h"
+
+namespace forms {
+class HScrollBar;
+class PictureBox;
+class Timer;
+}
+
+namespace forms::web {
+
+// What the page asks of a scroll bar; the same numbers as the scroll actions in js/scrollbars.js.
+enum class ScrollAction { SetValue = 0, SmallSteps = 1, LargeSteps = 2, ToMin = 3, ToMax = 4 };
+
+class WebScrollBar : public ScrollBarPeer, public Receiver {
+public:
+    WebScrollBar(HScrollBar& bar, int windowId);
+    ~WebScrollBar() override;
+    void sync() override;
+    void setFocus() override;
+    bool hasFocus() const override;
+    void receive(const Event& event) override;
+
+private:
+    HScrollBar& bar_;
+};
+
+class WebPictureBox : public PictureBoxPeer, public Repaintable {
+public:
+    WebPictureBox(PictureBox& box, int windowId);
+    ~WebPictureBox() override;
+    int id() const { return id_; }
+
+    void clear(Layer layer, Color background) override;
+    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
+    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                Color fill) override;
+    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
+    double lineHeight(const Font& font) const override;
+    void sync() override;
+    void setFocus() override;
+    bool hasFocus() const override;
+    double clientWidth() const override;
+    double clientHeight() const override;
+    void present() override;
+
+private:
+    PictureBox& box_;
+    int id_;
+    LayeredCanvas canvas_;
+    bool dirty_ = true;
+};
+
+class WebTimer : public TimerPeer, public Receiver {
+public:
+    explicit WebTimer(Timer& timer);
+    ~WebTimer() override;
+    void start(int milliseconds) override;
+    void stop() override;
+    void receive(const Event& event) override;
+
+private:
+    Timer& timer_;
+};
+
+} // namespace forms::web

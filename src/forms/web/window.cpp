@@ -1,0 +1,262 @@
+#include "forms/web/window.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/runtime.h"
+#include "forms/web/js_api.h"
+#include "forms/web/paint_controls.h"
+#include "forms/web/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms::web {
+
+namespace {
+
+bool overlaps(const RectF& a, const RectF& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height
+           && b.top < a.top + a.height;
+}
+
+} // namespace
+
+WebWindowPeer::WebWindowPeer(Form& form, bool onPage) : form_(form), onPage_(onPage)
+{
+    web_windowCreate(id(), onPage);
+}
+
+WebWindowPeer::~WebWindowPeer()
+{
+    web_windowDestroy(id());
+}
+
+void WebWindowPeer::clear(Layer layer, Color background)
+{
+    invalidate(canvas_.clear(layer, background));
+}
+
+void WebWindowPeer::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    invalidate(canvas_.line(layer, x1, y1, x2, y2, width, color));
+}
+
+void WebWindowPeer::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                           Color fill)
+{
+    invalidate(canvas_.circle(layer, x, y, radius, width, outline, filled, fill));
+}
+
+void WebWindowPeer::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+{
+    invalidate(canvas_.text(layer, x, y, text, font, color));
+}
+
+double WebWindowPeer::lineHeight(const Font& font) const
+{
+    return canvas_.lineHeight(font);
+}
+
+void WebWindowPeer::setCaption(const std::string& caption)
+{
+    web_windowCaption(id(), caption.c_str());
+}
+
+void WebWindowPeer::setSizable(bool sizable)
+{
+    sizable_ = sizable;
+    web_windowSizable(id(), sizable);
+}
+
+void WebWindowPeer::setIcon(const std::string& resource)
+{
+    web_windowIcon(id(), resource.c_str());
+}
+
+// The page's windows show only a close box (in-page windows) or no title-bar box at all.
+void WebWindowPeer::setTitleBarBoxes(bool, bool) { }
+
+RectF WebWindowPeer::frame() const
+{
+    double out[4];
+    web_windowFrame(id(), out);
+    return {out[0], out[1], out[2], out[3]};
+}
+
+void WebWindowPeer::moveFrame(double left, double top)
+{
+    // The page places its own window; in-page windows go where they are put.
+    if (!onPage_)
+        web_windowMove(id(), std::round(left), std::round(top));
+}
+
+void WebWindowPeer::resizeFrame(double width, double height)
+{
+    if (onPage_)
+        return;
+    const RectF outer = frame();
+    resizeClient(std::max(0.0, std::round(width) - (outer.width - width_)),
+                 std::max(0.0, std::round(height) - (outer.height - height_)));
+}
+
+void WebWindowPeer::resizeClient(double width, double height)
+{
+    width = std::max(0.0, std::round(width));
+    height = std::max(0.0, std::round(height));
+    if (designWidth_ == 0) {
+        designWidth_ = width;
+        designHeight_ = height;
+    }
+    width_ = width;
+    height_ = height;
+    const double ratio = web_pixelRatio();
+    web_windowClientResize(id(), width, height);
+    canvas_.resize(width, height, ratio, form_.BackColor);
+    web_viewResize(id(), width, height, ratio);
+    invalidateAll();
+}
+
+void WebWindowPeer::fitToPage()
+{
+    const double width = std::floor(web_pageWidth());
+    if (width != width_ || web_pixelRatio() != canvas_.ratio())
+        resizeClient(width, std::round(width * designHeight_ / std::max(1.0, designWidth_)));
+}
+
+double WebWindowPeer::clientWidth() const
+{
+    return width_;
+}
+
+double WebWindowPeer::clientHeight() const
+{
+    return height_;
+}
+
+bool WebWindowPeer::isShown() const
+{
+    return shown_;
+}
+
+void WebWindowPeer::show()
+{
+    shown_ = true;
+    if (onPage_)
+        fitToPage();
+    web_windowShow(id(), true);
+    invalidateAll();
+    form_.clientResized();
+}
+
+void WebWindowPeer::hide()
+{
+    shown_ = false;
+    web_windowShow(id(), false);
+}
+
+void WebWindowPeer::invalidate(const RectF& area)
+{
+    patches_.add(area);
+}
+
+void WebWindowPeer::invalidateAll()
+{
+    patches_.add({0, 0, width_, height_});
+}
+
+void WebWindowPeer::buildMenus()
+{
+    menuItems_.clear();
+    web_menuClear(id());
+    for (MenuItem* top : form_.menus()) {
+        if (!top->Visible)
+            continue;
+        const int parent = int(menuItems_.size());
+        menuItems_.push_back(top);
+        web_menuAdd(id(), parent, -1, top->Caption.c_str());
+        for (MenuItem* item : top->items()) {
+            if (!item->Visible)
+                continue;
+            web_menuAdd(id(), int(menuItems_.size()), parent, item->Caption.c_str());
+            menuItems_.push_back(item);
+        }
+    }
+}
+
+void WebWindowPeer::updateTabOrder()
+{
+    std::vector<int> ids;
+    for (WindowedControl* control : form_.tabOrder()) {
+        if (auto* bar = dynamic_cast<HScrollBar*>(control))
+            ids.push_back(static_cast<WebScrollBar*>(bar->peer())->id());
+        else if (auto* box = dynamic_cast<PictureBox*>(control))
+            ids.push_back(static_cast<WebPictureBox*>(box->peer())->id());
+    }
+    web_tabOrder(id(), ids.data(), int(ids.size()));
+}
+
+std::unique_ptr<ScrollBarPeer> WebWindowPeer::createScrollBar(HScrollBar& bar)
+{
+    return std::make_unique<WebScrollBar>(bar, id());
+}
+
+std::unique_ptr<PictureBoxPeer> WebWindowPeer::createPictureBox(PictureBox& box)
+{
+    return std::make_unique<WebPictureBox>(box, id());
+}
+
+void WebWindowPeer::receive(const Event& event)
+{
+    switch (event.kind) {
+    case EventKind::Press: form_.mousePressed(event.a, event.b); break;
+    case EventKind::Release: form_.mouseReleased(event.a, event.b); break;
+    case EventKind::Hover: {
+        const Control* control = form_.controlAt(event.a, event.b);
+        web_windowTip(id(), control ? control->ToolTipText.c_str() : "");
+        break;
+    }
+    case EventKind::Resize:
+        // While the window is locked the page's new width is not taken up.
+        if (onPage_ && sizable_ && shown_) {
+            fitToPage();
+            form_.clientResized();
+        }
+        break;
+    case EventKind::Menu: {
+        const int index = int(event.a);
+        if (index >= 0 && index < int(menuItems_.size()) && menuItems_[index]->Click)
+            runHandler(menuItems_[index]->Click);
+        break;
+    }
+    case EventKind::Close:
+        if (form_.closeRequested())
+            hide();
+        break;
+    default: break;
+    }
+}
+
+void WebWindowPeer::present()
+{
+    if (patches_.empty())
+        return;
+    const double k = form_.pixelsPerUnit();
+    const auto& controls = form_.controls();
+    for (const RectF& patch : patches_.take()) {
+        web_viewBegin(id(), patch.left, patch.top, patch.width, patch.height);
+        web_viewCompose(id(), canvas_.id(), patch.left, patch.top, patch.width, patch.height);
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            const Control& control = **it;
+            if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
+                continue;
+            const RectF b = control.bounds();
+            const RectF reach{b.left * k - 2, b.top * k - 2, b.width * k + 4, b.height * k + 4};
+            if (overlaps(reach, patch))
+                paintControl(id(), control, k);
+        }
+        web_viewEnd(id());
+    }
+}
+
+} // namespace forms::web

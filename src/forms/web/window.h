@@ -1,0 +1,73 @@
+// A form's window on the page. The first window is the page's own: it fills the page's width
+// and keeps the design's proportions, with its caption and menu bar above the canvas. Later
+// windows are in-page windows over it, with a title bar and a close box. Either paints its
+// two layers and the lightweight controls on a visible canvas and passes presses, hovering,
+// resizes, menu choices and close requests to the form.
+#pragma once
+
+#include "forms/backend.h"
+#include "forms/web/canvas.h"
+#include "forms/web/events.h"
+#include "forms/web/patches.h"
+
+#include <vector>
+
+namespace forms {
+class Form;
+class MenuItem;
+}
+
+namespace forms::web {
+
+class WebWindowPeer : public WindowPeer, public Receiver, public Repaintable {
+public:
+    WebWindowPeer(Form& form, bool onPage);
+    ~WebWindowPeer() override;
+
+    void clear(Layer layer, Color background) override;
+    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
+    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                Color fill) override;
+    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
+    double lineHeight(const Font& font) const override;
+
+    void setCaption(const std::string& caption) override;
+    void setSizable(bool sizable) override;
+    void setIcon(const std::string& resource) override;
+    void setTitleBarBoxes(bool minimize, bool maximize) override;
+    RectF frame() const override;
+    void moveFrame(double left, double top) override;
+    void resizeFrame(double width, double height) override;
+    void resizeClient(double width, double height) override;
+    double clientWidth() const override;
+    double clientHeight() const override;
+    bool isShown() const override;
+    void show() override;
+    void hide() override;
+    void invalidate(const RectF& area) override;
+    void invalidateAll() override;
+    void buildMenus() override;
+    void updateTabOrder() override;
+    std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
+    std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
+
+    void receive(const Event& event) override;
+    void present() override;
+
+private:
+    // The page's window takes the page's width and the design's proportions.
+    void fitToPage();
+    Form& form_;
+    bool onPage_;
+    bool sizable_ = true;
+    bool shown_ = false;
+    double width_ = 0;
+    double height_ = 0;
+    double designWidth_ = 0;
+    double designHeight_ = 0;
+    LayeredCanvas canvas_;
+    Patches patches_;
+    std::vector<MenuItem*> menuItems_;
+};
+
+} // namespace forms::web
