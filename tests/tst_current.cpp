@@ -192,18 +192,18 @@ void checkWiresClean(Form1& form)
         for (double x : {x1, x2})
             QVERIFY2(benchtest::pixelAt(persistent, x, y) == wireColour,
                      qPrintable(QString("(%1, %2) is %3").arg(x).arg(y).arg(benchtest::pixelAt(persistent, x, y).name())));
-    const QImage plain = screen.convertToFormat(QImage::Format_ARGB32);
-    // The repainted stretch over the switch has smoothed edges, drawn again in every phase;
-    // their grey carries the rounding of the layer's premultiplied colours, a few units
-    // either way.
+    // The repainted stretch over the switch has smoothed edges, drawn again in every phase:
+    // partly covering grey, red, green and blue alike (give or take the rounding of the
+    // layer's premultiplied colours, which at the faintest edges makes them lighter), where a
+    // trace of a charge would leave far less blue than red and green.
+    const QImage premultiplied = screen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto grey = [](QRgb p) {
-        const int tolerance = qAlpha(p) == 255 ? 2 : 8;
-        return std::abs(qRed(p) - 128) <= tolerance && std::abs(qGreen(p) - 128) <= tolerance
-            && std::abs(qBlue(p) - 128) <= tolerance;
+        const bool neutral = std::abs(qRed(p) - qBlue(p)) <= 3 && std::abs(qGreen(p) - qBlue(p)) <= 3;
+        return neutral && (qAlpha(p) < 255 || std::abs(qBlue(p) - 128) <= 2);
     };
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb p = plain.pixel(x, y);
+    for (int y = 0; y < premultiplied.height(); ++y)
+        for (int x = 0; x < premultiplied.width(); ++x) {
+            const QRgb p = premultiplied.pixel(x, y);
             if (qAlpha(p) != 0 && !grey(p))
                 QFAIL(qPrintable(QString("screen-only layer at device pixel (%1, %2): %3").arg(x).arg(y).arg(QColor::fromRgba(p).name(QColor::HexArgb))));
         }
