@@ -30,8 +30,11 @@ mergeInto(LibraryManager.library, {
       element.append(key, caption.slice(at + 2));
       return caption[at + 1].toLowerCase();
     },
+    // Where the keyboard focus goes back to once the menu closes.
+    returnFocus: null,
     show: function(menu) {
       BenchMenus.close();
+      BenchMenus.returnFocus = document.activeElement;
       menu.list.hidden = false;
       menu.title.classList.add('open');
       BenchMenus.open = menu;
@@ -44,7 +47,10 @@ mergeInto(LibraryManager.library, {
       menu.list.hidden = true;
       menu.title.classList.remove('open');
       BenchMenus.open = null;
-      if (menu.list.contains(document.activeElement)) document.activeElement.blur();
+      var back = BenchMenus.returnFocus;
+      BenchMenus.returnFocus = null;
+      if (back && back.isConnected && !back.hidden && back !== document.body) back.focus();
+      else if (menu.list.contains(document.activeElement)) document.activeElement.blur();
     },
     choose: function(windowId, index) {
       BenchMenus.close();
@@ -113,6 +119,8 @@ mergeInto(LibraryManager.library, {
       list.hidden = true;
       var entry = {title: title, list: list};
       title.menu_ = entry;
+      // A click on a menu leaves the keyboard focus where it was.
+      title.addEventListener('mousedown', function(event) { event.preventDefault(); });
       title.addEventListener('click', function() {
         if (BenchMenus.open === entry) BenchMenus.close(); else BenchMenus.show(entry);
       });

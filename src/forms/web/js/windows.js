@@ -67,7 +67,7 @@ mergeInto(LibraryManager.library, {
   web_windowCreate__deps: ['$BenchWindows'],
   web_windowCreate: function(id, onPage) {
     var element = onPage ? document.getElementById('bench') : BenchWindows.build(id);
-    var canvas = element.querySelector('.client canvas');
+    var canvas = element.querySelector('.client > canvas');
     var window_ = {id: id, element: element, client: element.querySelector('.client'), canvas: canvas,
                    onPage: !!onPage, sizable: true};
     BenchWindows.list[id] = window_;

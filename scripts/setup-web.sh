@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building the bench for the browser and testing it there need, if anything is
+# missing: Debian's emscripten (with the acorn module its JavaScript optimiser loads), Debian's
+# Chromium, and the browser driver playwright-core from the npm registry into tests/web.
+# Runs apt-get as root, or through sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(emscripten node-acorn chromium python3)
+command -v npm >/dev/null || packages+=(npm)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.package-lock.json; then
+    (cd tests/web && npm ci --no-audit --no-fund)
+fi

@@ -1,0 +1,219 @@
+// The bench in a browser, driven as a student would drive it: the page loads and draws the
+// bench, the source switches the current on and the needle and the ammeter follow, the switch
+// reverses it, the keyboard can overload the coil, the answers show for two seconds, the
+// charges run clockwise and then counter-clockwise, and the menus open documents and windows.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const bench = require('./support');
+
+let server;
+let browser;
+
+before(async () => {
+  server = await bench.serveSite();
+  browser = await bench.launchBrowser();
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const blue = [0, 0, 255];
+const cyan = [192, 255, 255];
+const texts = {
+  mainCaption: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',
+  lockedCaption: 'При работе размер окна изменить нельзя!',
+  overloadMessage: 'Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!',
+  overloadTitle: 'Ошибка',
+};
+
+// The point 70 % along the north half of a needle deflected by `degrees`.
+function needlePoint(geometry, degrees) {
+  const a = degrees * Math.PI / 180;
+  const r = geometry.needleLength * 0.7;
+  return { x: geometry.dialCentre.x + Math.sin(a) * r, y: geometry.dialCentre.y - Math.cos(a) * r };
+}
+
+async function needleAt(page, geometry, degrees) {
+  const p = needlePoint(geometry, degrees);
+  return bench.pixel(page, Math.round(p.x), Math.round(p.y));
+}
+
+// 8 V over 75 Ω and 10 Ω: 0.094 A, and tan α = 1.7190657 per ampere.
+const startDeflection = Math.atan(1.7190657 * 8 / 85) * 180 / Math.PI;
+
+for (const [locale, separator] of [['ru-RU', ','], ['en-US', '.']]) {
+  test(`source, needle, ammeter and reversal (${locale})`, async () => {
+    const page = await bench.openBench(browser, server.url, { locale });
+    const g = await bench.layout(page);
+    assert.equal(g.W, await page.evaluate(() => document.documentElement.clientWidth), 'the canvas fills the page');
+    assert.deepEqual(await needleAt(page, g, 0), blue, 'the needle rests pointing north');
+    assert.ok(await bench.ammeterShows(page, ` 0${separator}000`), 'the ammeter reads zero');
+    assert.equal(await page.title(), texts.mainCaption);
+
+    await bench.clickAt(page, g.sourceSpot);
+    await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
+    await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
+    assert.deepEqual(await needleAt(page, g, startDeflection), blue, 'the needle turns east by 9.19°');
+    assert.notDeepEqual(await needleAt(page, g, 0), blue);
+    assert.ok(await bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter reads 0.094 A');
+
+    await bench.clickAt(page, g.switchSpot);
+    await assert.doesNotReject(page.waitForFunction(
+      ([x, y]) => {
+        const c = document.querySelector('#bench .client > canvas');
+        const d = c.getContext('2d').getImageData(x, y, 1, 1).data;
+        return d[0] === 0 && d[1] === 0 && d[2] === 255;
+      }, [Math.round(needlePoint(g, -startDeflection).x), Math.round(needlePoint(g, -startDeflection).y)],
+      { timeout: 5000 }), 'reversed, the needle turns west');
+    assert.ok(await bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter shows the size of the current');
+
+    await bench.clickAt(page, g.sourceSpot);
+    await page.waitForFunction((t) => document.title === t, texts.mainCaption);
+    assert.deepEqual(await needleAt(page, g, 0), blue, 'switched off, the needle rests again');
+    assert.ok(await bench.ammeterShows(page, ` 0${separator}000`));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test('the keyboard sets an overload: the message, then the source is off', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const g = await bench.layout(page);
+  // Rheostat to 0, EMF to 12 V, internal resistance to 0, back to the rheostat and 5 Ω up.
+  for (const key of ['Home', 'Tab', 'End', 'Tab', 'Home', 'Shift+Tab', 'Shift+Tab',
+    'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowRight']) {
+    await page.keyboard.press(key);
+  }
+  const values = () => page.evaluate(() => Array.from(document.querySelectorAll('.scrollbar'))
+    .map((b) => [b.getAttribute('aria-label'), Number(b.getAttribute('aria-valuenow'))]));
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll2"]')
+    .getAttribute('aria-valuenow') === '5');
+  assert.deepEqual(Object.fromEntries(await values()), { HScroll1: 5, HScroll2: 5, HScroll3: 12, HScroll4: 0 });
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'HScroll2');
+
+  await bench.clickAt(page, g.sourceSpot);
+  await page.waitForSelector('.veil .dialog');
+  assert.deepEqual(await bench.dialog(page),
+    { title: texts.overloadTitle, text: texts.overloadMessage, buttons: ['ОК'] });
+  // The box is modal: the bench behind it takes no clicks.
+  await bench.clickAt(page, g.switchSpot).catch(() => {});
+  await page.mouse.click(5, 5);
+  assert.ok(await bench.dialog(page), 'the box stays until answered');
+
+  await page.getByRole('button', { name: 'ОК' }).click();
+  await page.waitForFunction((t) => document.title === t, texts.mainCaption);
+  assert.equal(await bench.dialog(page), null);
+  assert.ok(await bench.ammeterShows(page, ' 0,000'), 'the source is off again');
+  assert.deepEqual(await needleAt(page, g, 0), blue);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('the answers show for two seconds after a click on the voltammeter', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const g = await bench.layout(page);
+  const answerSpot = [Math.round(g.answer.left + 140), Math.round(g.answer.top + 4)];
+  assert.notDeepEqual(await bench.pixel(page, ...answerSpot), cyan, 'the answers are hidden');
+  await bench.clickAt(page, g.meterSpot);
+  const shownAt = Date.now();
+  await page.waitForFunction(([x, y]) => {
+    const d = document.querySelector('#bench .client > canvas').getContext('2d').getImageData(x, y, 1, 1).data;
+    return d[0] === 192 && d[1] === 255 && d[2] === 255;
+  }, answerSpot, { timeout: 1000 });
+  await page.waitForFunction(([x, y]) => {
+    const d = document.querySelector('#bench .client > canvas').getContext('2d').getImageData(x, y, 1, 1).data;
+    return !(d[0] === 192 && d[1] === 255 && d[2] === 255);
+  }, answerSpot, { timeout: 5000, polling: 50 });
+  const shownFor = Date.now() - shownAt;
+  assert.ok(shownFor >= 1900, `the answers showed for ${shownFor} ms`);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('charges run clockwise, and counter-clockwise once the switch is reversed', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  const forward = await bench.topWireDirection(page, g.topWire);
+  assert.deepEqual(forward, [1, 1, 1, 1], 'along the top wire to the right: clockwise');
+
+  await bench.clickAt(page, g.switchSpot);
+  await page.waitForTimeout(200);
+  const reversed = await bench.topWireDirection(page, g.topWire);
+  assert.deepEqual(reversed, [-1, -1, -1, -1], 'along the top wire to the left: counter-clockwise');
+
+  await bench.clickAt(page, g.sourceSpot);
+  await page.waitForFunction((t) => document.title === t, texts.mainCaption);
+  await page.waitForTimeout(200);
+  assert.deepEqual(await bench.chargesOnTopWire(page, g.topWire), [], 'switched off, the charges are gone');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('the window follows the page width, but not while the source is on', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const width = () => page.evaluate(() => document.querySelector('#bench .client > canvas').clientWidth);
+  const pageWidth = () => page.evaluate(() => document.documentElement.clientWidth);
+  await page.setViewportSize({ width: 800, height: 600 });
+  await page.waitForFunction(() => document.querySelector('#bench .client > canvas').clientWidth
+    === document.documentElement.clientWidth);
+  const g = await bench.layout(page);
+  assert.deepEqual(await needleAt(page, g, 0), blue, 'laid out again for the new width');
+
+  await bench.clickAt(page, g.sourceSpot);
+  await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
+  const locked = await width();
+  await page.setViewportSize({ width: 1100, height: 700 });
+  await page.waitForTimeout(300);
+  assert.equal(await width(), locked, 'locked: the page width is not taken up');
+
+  await bench.clickAt(page, g.sourceSpot);
+  await page.waitForFunction(() => document.querySelector('#bench .client > canvas').clientWidth
+    === document.documentElement.clientWidth);
+  assert.equal(await width(), await pageWidth(), 'unlocked: the window takes the page width again');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('menus: documents in new tabs, the About box and the authors window', async () => {
+  const page = await bench.openBench(browser, server.url);
+  for (const [menu, item, file] of [['Файл', 'Справка', 'spravka1.pdf'], ['Помощь', 'Инструкция', 'instruction.txt'],
+    ['Помощь', 'Управление', 'uprav.pdf']]) {
+    await page.getByRole('button', { name: menu }).click();
+    const opened = page.context().waitForEvent('page');
+    await page.getByRole('menuitem', { name: item }).click();
+    const tab = await opened;
+    assert.equal(new URL(tab.url()).pathname, '/' + file);
+    await tab.close();
+  }
+
+  // Alt with the access key (П, on the key G of a Russian layout) opens the help menu; the About
+  // box answers with its one button.
+  await page.keyboard.press('Alt+KeyG');
+  await page.getByRole('menuitem', { name: 'О программе' }).click();
+  await page.waitForSelector('.veil .dialog');
+  const about = await bench.dialog(page);
+  assert.equal(about.title, 'О ПРОГРАММЕ');
+  assert.ok(about.text.startsWith('Программа моделирует работу тангенс-гальванометра\n'));
+  assert.deepEqual(about.buttons, ['ОК']);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('.veil'));
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'HScroll2',
+    'the keyboard focus is back on the rheostat');
+
+  await page.getByRole('button', { name: 'Помощь' }).click();
+  await page.getByRole('menuitem', { name: 'Авторы' }).click();
+  const authors = page.locator('.window');
+  await page.waitForFunction(() => document.querySelector('.window')?.style.visibility === 'visible');
+  assert.equal(await authors.locator('.title').textContent(), 'Авторы');
+  const frame = await authors.boundingBox();
+  const main = await page.locator('#bench').boundingBox();
+  assert.ok(Math.abs(frame.x + frame.width / 2 - (main.x + main.width / 2)) <= 1, 'centred on the bench');
+  await authors.locator('.close').click();
+  await page.waitForFunction(() => document.querySelector('.window').style.visibility === 'hidden');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the bench for the browser (the web preset, into build-web) with the course documents
+# of the folder given, and runs the browser tests against the built site.
+set -euo pipefail
+docs=${1:?usage: run.sh <folder of the rendered course documents>}
+cd "$(dirname "$0")/../.."
+bash scripts/setup-web.sh
+# The build runs outside the sanitizers of the desktop tests that started it.
+unset ASAN_OPTIONS UBSAN_OPTIONS
+cmake --preset web -DBENCH_DOCS_DIR="$docs"
+cmake --build --preset web
+cd tests/web
+BENCH_SITE_DIR="$PWD/../../build-web/site" node --test --test-reporter=spec

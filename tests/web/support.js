@@ -1,0 +1,176 @@
+// Shared helpers of the browser tests: a static server for the built site on the loopback
+// address, Debian's Chromium, and readings of what the page shows (canvas pixels, the ammeter,
+// the charges on the top wire) in the bench's logical pixels.
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const siteDir = path.resolve(process.env.BENCH_SITE_DIR || path.join(__dirname, '..', '..', 'build-web', 'site'));
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.ttf': 'font/ttf',
+  '.pdf': 'application/pdf', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the site on 127.0.0.1 at a free port; resolves to its address and a closer.
+function serveSite(dir = siteDir) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => server.close(done)),
+  })));
+}
+
+// Debian's Chromium, headless, with nothing of its own going to the network.
+function launchBrowser() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-quic'],
+  });
+}
+
+// A fresh page with the bench loaded and its first frame drawn.
+async function openBench(browser, url, { locale = 'ru-RU', width = 1000, height = 700, scale = 1 } = {}) {
+  const context = await browser.newContext({ locale, viewport: { width, height }, deviceScaleFactor: scale });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.goto(url);
+  await page.waitForSelector('#bench:not([hidden])');
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  return page;
+}
+
+// The bench's layout for its width, as the window lays it out.
+async function layout(page) {
+  const W = await page.evaluate(() => document.querySelector('#bench .client > canvas').clientWidth);
+  const source = { left: 10, top: 5, width: W * 0.2, height: Math.floor(96 / 200 * W * 0.2) };
+  const meter = { left: 10, top: W / 4, width: W * 0.2, height: Math.floor(257 / 200 * W * 0.2) };
+  const switchWidth = W / 6;
+  const switchLeft = W * 0.2 * 1.1 + W * 0.2 - switchWidth * 3 / 4;
+  return {
+    W,
+    source,
+    meter,
+    // Spots that only the source, the switch and the voltammeter take clicks at.
+    sourceSpot: { x: source.left + source.width * 0.05, y: source.top + source.height * 0.5 },
+    switchSpot: { x: switchLeft + switchWidth / 2, y: W / 4 },
+    meterSpot: { x: meter.left + meter.width / 2, y: meter.top + meter.height * 0.3 },
+    dialCentre: { x: W * 3 / 4, y: W / 4 },
+    needleLength: W * 0.21,
+    answer: { left: meter.left + meter.width, top: meter.top + meter.height - 52 },
+    topWire: 8,
+  };
+}
+
+// Clicks the bench at logical pixel (x, y) of its canvas.
+async function clickAt(page, spot) {
+  const box = await page.locator('#bench .client > canvas').boundingBox();
+  await page.mouse.click(box.x + spot.x, box.y + spot.y);
+}
+
+// The colour [r, g, b] of the main canvas at logical pixel (x, y).
+function pixel(page, x, y) {
+  return page.evaluate(([x, y]) => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const data = canvas.getContext('2d').getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
+    return [data[0], data[1], data[2]];
+  }, [x, y]);
+}
+
+// Whether the ammeter shows exactly `text`: its canvas against the same text written with the
+// ammeter's font and colours.
+function ammeterShows(page, text) {
+  return page.evaluate((text) => {
+    const shown = document.querySelector('.picturebox canvas');
+    const ratio = shown.width / shown.clientWidth;
+    const expected = document.createElement('canvas');
+    expected.width = shown.width;
+    expected.height = shown.height;
+    const context = expected.getContext('2d');
+    context.fillStyle = 'rgb(0,0,0)';
+    context.fillRect(0, 0, expected.width, expected.height);
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    context.font = 'bold 19px "Times New Roman", serif';
+    context.fillStyle = 'rgb(0,255,0)';
+    context.fillText(text, 0, context.measureText(text).fontBoundingBoxAscent);
+    const a = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+    const b = context.getImageData(0, 0, shown.width, shown.height).data;
+    return a.length === b.length && a.every((value, i) => value === b[i]);
+  }, text);
+}
+
+// The centres (logical x) of the charges on the top wire in the frame now shown.
+function chargesOnTopWire(page, y) {
+  return page.evaluate((y) => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const row = canvas.getContext('2d').getImageData(0, Math.floor(y * ratio), canvas.width, 1).data;
+    const centres = [];
+    let start = -1;
+    for (let x = 0; x <= canvas.width; ++x) {
+      const yellow = x < canvas.width && row[4 * x] > 200 && row[4 * x + 1] > 200 && row[4 * x + 2] < 150;
+      if (yellow && start < 0) start = x;
+      if (!yellow && start >= 0) {
+        centres.push((start + x) / 2 / ratio);
+        start = -1;
+      }
+    }
+    return centres;
+  }, y);
+}
+
+// Which way the charges on the top wire move: +1 to the right (clockwise round the loop), -1
+// to the left. Watches frames until the charges have moved `moves` times.
+async function topWireDirection(page, y, moves = 4) {
+  const steps = [];
+  let last = await chargesOnTopWire(page, y);
+  const deadline = Date.now() + 10000;
+  while (steps.length < moves && Date.now() < deadline) {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const now = await chargesOnTopWire(page, y);
+    if (now.length < 3 || last.length < 3 || JSON.stringify(now) === JSON.stringify(last)) {
+      last = now;
+      continue;
+    }
+    const shifts = now.map((x) => last.reduce((best, from) => (Math.abs(x - from) < Math.abs(best) ? x - from : best), Infinity));
+    shifts.sort((a, b) => a - b);
+    steps.push(Math.sign(shifts[Math.floor(shifts.length / 2)]));
+    last = now;
+  }
+  return steps;
+}
+
+// The open modal box's title, text and buttons, or null.
+function dialog(page) {
+  return page.evaluate(() => {
+    const box = document.querySelector('.veil .dialog');
+    if (!box) return null;
+    return {
+      title: box.querySelector('.titlebar').textContent,
+      text: box.querySelector('.text').textContent,
+      buttons: Array.from(box.querySelectorAll('button')).map((b) => b.textContent),
+    };
+  });
+}
+
+module.exports = {
+  siteDir, serveSite, launchBrowser, openBench, layout, clickAt, pixel, ammeterShows,
+  chargesOnTopWire, topWireDirection, dialog,
+};
