@@ -1,10 +1,9 @@
 // The circuit as the student works it: the sliders and the reversing switch, the current on
 // the ammeter and the needle, and the guard that refuses a current the coil cannot carry.
+#include "support/ammeter.h"
 #include "support/bench_test.h"
 
 #include "forms/form.h"
-#include "forms/qt/canvas.h"
-#include "forms/qt/widgets.h"
 #include "window/form1.h"
 
 #include <QLocale>
@@ -14,26 +13,7 @@
 
 namespace {
 
-// What the ammeter shows is checked against a rendering of the expected text: the same
-// canvas size, black, the text at the top-left corner in the ammeter's bright green Times New
-// Roman 14.25 pt bold. Equal pixels mean the same characters, so the leading space, every
-// digit and the separator count.
-QImage ammeterImage(Form1& form)
-{
-    auto* box = dynamic_cast<forms::qt::QtPictureBox*>(form.Picture_A.peer());
-    return box->canvas().image(forms::Layer::Persistent);
-}
-
-bool ammeterShows(Form1& form, const QString& text)
-{
-    const QImage shown = ammeterImage(form);
-    forms::qt::LayeredCanvas expected;
-    expected.resize(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio(), forms::rgb(0, 0, 0));
-    if (!text.isEmpty())
-        expected.text(forms::Layer::Persistent, 0, 0, text.toStdString(), forms::Font{"Times New Roman", 14.25, true},
-                      forms::rgb(0, 255, 0));
-    return expected.image(forms::Layer::Persistent) == shown;
-}
+using benchtest::ammeterShows;
 
 // Sets the EMF, internal resistance, rheostat and switch with the source off, through the
 // sliders as the student would.
