@@ -43,15 +43,16 @@ constexpr double crispRadius = 4;
 
 // A small circle with a one-pixel outline, written straight into the pixels round the pixel
 // nearest its centre: the pixels whose centres lie within half a pixel of the circle take the
-// outline colour, those inside it the fill. The charges are many and drawn often, and this
-// costs a small part of what a painter takes for the same disc.
+// outline colour, those inside it the fill. Row by row these are runs: the outline from the
+// outer edge in to the inner one on either side, the fill between. The charges are many and
+// drawn often, and this costs a small part of what a painter takes for the same disc.
 void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
 {
     const int cx = int(std::lround(x));
     const int cy = int(std::lround(y));
     const double outer = (radius + 0.5) * (radius + 0.5);
     const double inner = radius >= 0.5 ? (radius - 0.5) * (radius - 0.5) : -1;
-    const int reach = int(std::ceil(radius + 0.5));
+    const int reach = int(std::floor(radius + 0.5));
     const int width = image.width();
     const int height = image.height();
     uchar* const bits = image.bits();
@@ -60,17 +61,19 @@ void crispCircle(QImage& image, double x, double y, double radius, QRgb outline,
         const int py = cy + dy;
         if (py < 0 || py >= height)
             continue;
+        const int rowOuter = int(std::floor(std::sqrt(outer - dy * dy)));
+        const int rowInner = inner >= dy * dy ? int(std::floor(std::sqrt(inner - dy * dy))) : -1;
         auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int px = cx + dx;
-            const int d2 = dx * dx + dy * dy;
-            if (px < 0 || px >= width || d2 > outer)
-                continue;
-            if (d2 > inner)
-                pixels[px] = outline;
-            else if (filled)
-                pixels[px] = fill;
-        }
+        const auto paint = [&](int from, int to, QRgb colour) {
+            from = std::max(from, 0);
+            to = std::min(to, width - 1);
+            if (from <= to)
+                std::fill(pixels + from, pixels + to + 1, colour);
+        };
+        paint(cx - rowOuter, cx - rowInner - 1, outline);
+        if (filled)
+            paint(cx - rowInner, cx + rowInner, fill);
+        paint(cx + rowInner + 1, cx + rowOuter, outline);
     }
 }
 

@@ -161,7 +161,7 @@ QtWindowPeer::~QtWindowPeer()
 namespace {
 
 // Side of the tiles in which drawn areas are counted for repainting, logical pixels.
-constexpr int tile = 16;
+constexpr int tile = 32;
 
 } // namespace
 
