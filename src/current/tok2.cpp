@@ -6,6 +6,15 @@
 
 namespace {
 
+// The charges' path as a phase takes it: start and end x in the direction of travel, the top
+// and the bottom.
+struct Path {
+    double x1;
+    double x2;
+    double y1;
+    std::int16_t y2;
+};
+
 // Visits every position of a run of charges along one side, from `start` by `step`, while
 // the position has not passed `end`; a side of no length carries no charges.
 template <class Visit>
@@ -17,15 +26,15 @@ void alongSide(double start, double end, double step, Visit visit)
         visit(position);
 }
 
-// Draws the charges of one phase round the loop in `color`: along the top, down the far
+// Draws the charges of one phase round the path in `color`: along the top, down the far
 // side, back along the bottom and up the near side.
-void drawCharges(Form1& form, int phase, double shag_x, double shag_y, forms::Color color)
+void drawCharges(Form1& form, const Path& path, int phase, double shag_x, double shag_y, forms::Color color)
 {
     const auto disc = [&](double x, double y) { form.Circle(float(x), float(y), form.r_e, color); };
-    alongSide(form.Xt1 + phase * shag_x, form.Xt2, 3 * shag_x, [&](double x) { disc(x, form.Yt1); });
-    alongSide(form.Yt1 + phase * shag_y, form.Yt2, 3 * shag_y, [&](double y) { disc(form.Xt2, y); });
-    alongSide(form.Xt2 - phase * shag_x, form.Xt1, -3 * shag_x, [&](double x) { disc(x, form.Yt2); });
-    alongSide(form.Yt2 - phase * shag_y, form.Yt1, -3 * shag_y, [&](double y) { disc(form.Xt1, y); });
+    alongSide(path.x1 + phase * shag_x, path.x2, 3 * shag_x, [&](double x) { disc(x, path.y1); });
+    alongSide(path.y1 + phase * shag_y, path.y2, 3 * shag_y, [&](double y) { disc(path.x2, y); });
+    alongSide(path.x2 - phase * shag_x, path.x1, -3 * shag_x, [&](double x) { disc(x, path.y2); });
+    alongSide(path.y2 - phase * shag_y, path.y1, -3 * shag_y, [&](double y) { disc(path.x1, y); });
 }
 
 } // namespace
@@ -54,15 +63,18 @@ void Form1::tok2()
         const double shag_x = (Xt2 - Xt1) / Ne;
         const double shag_y = (Yt2 - Yt1) / Ne;
         for (int phase = 0; phase < 3; ++phase) {
+            // A run switched on meanwhile may write a new path during the pause; the phase
+            // paints over the charges where it drew them.
+            const Path path{Xt1, Xt2, Yt1, Yt2};
             FillColor = e_color1;
-            drawCharges(*this, phase, shag_x, shag_y, e_color1);
+            drawCharges(*this, path, phase, shag_x, shag_y, e_color1);
             DrawWidth = Y1 + 1;
             const float switchThird = Image8.Height / 6;
             Line(float(X1), y_centr + switchThird, float(X1), y_centr - switchThird, color_provod);
             DrawWidth = 1;
             Wait1(zamedlenie * 0.01);
             FillColor = e_color2;
-            drawCharges(*this, phase, shag_x, shag_y, e_color2);
+            drawCharges(*this, path, phase, shag_x, shag_y, e_color2);
         }
     }
     FillStyle = 1;
