@@ -136,13 +136,19 @@ test('the answers show for two seconds after a click on the voltammeter', async 
 test('charges run clockwise, and counter-clockwise once the switch is reversed', async () => {
   const page = await bench.openBench(browser, server.url);
   const g = await bench.layout(page);
+  // The slowest pace (Shift+Tab from the rheostat goes round to the slowdown slider, End sets
+  // 20): every move of the charges stays on the screen for 0.2 s.
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll1"]')
+    .getAttribute('aria-valuenow') === '20');
   await bench.clickAt(page, g.sourceSpot);
   const forward = await bench.topWireDirection(page, g.topWire);
   assert.deepEqual(forward, [1, 1, 1, 1], 'along the top wire to the right: clockwise');
 
   await bench.clickAt(page, g.switchSpot);
-  await page.waitForTimeout(200);
-  const reversed = await bench.topWireDirection(page, g.topWire);
+  // The first two moves after the click go from the old direction's places to the new ones.
+  const reversed = (await bench.topWireDirection(page, g.topWire, 6)).slice(2);
   assert.deepEqual(reversed, [-1, -1, -1, -1], 'along the top wire to the left: counter-clockwise');
 
   await bench.clickAt(page, g.sourceSpot);

@@ -116,7 +116,7 @@ function ammeterShows(page, text) {
   }, text);
 }
 
-// The centres (logical x) of the charges on the top wire in the frame now shown.
+// The centres (logical x) of the charges on the top wire (logical row y) in the frame now shown.
 function chargesOnTopWire(page, y) {
   return page.evaluate((y) => {
     const canvas = document.querySelector('#bench .client > canvas');
@@ -136,25 +136,44 @@ function chargesOnTopWire(page, y) {
   }, y);
 }
 
-// Which way the charges on the top wire move: +1 to the right (clockwise round the loop), -1
-// to the left. Watches frames until the charges have moved `moves` times.
-async function topWireDirection(page, y, moves = 4) {
-  const steps = [];
-  let last = await chargesOnTopWire(page, y);
-  const deadline = Date.now() + 10000;
-  while (steps.length < moves && Date.now() < deadline) {
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-    const now = await chargesOnTopWire(page, y);
-    if (now.length < 3 || last.length < 3 || JSON.stringify(now) === JSON.stringify(last)) {
+// Which way the charges on the top wire move, one entry per move seen: +1 to the right
+// (clockwise round the loop), -1 to the left. Watches every frame the page draws until the
+// charges have moved `moves` times; each move shifts them by a third of their spacing.
+function topWireDirection(page, y, moves = 4) {
+  return page.evaluate(([y, moves]) => new Promise((resolve) => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const context = canvas.getContext('2d');
+    const centres = () => {
+      const row = context.getImageData(0, Math.floor(y * ratio), canvas.width, 1).data;
+      const found = [];
+      let start = -1;
+      for (let x = 0; x <= canvas.width; ++x) {
+        const yellow = x < canvas.width && row[4 * x] > 200 && row[4 * x + 1] > 200 && row[4 * x + 2] < 150;
+        if (yellow && start < 0) start = x;
+        if (!yellow && start >= 0) {
+          found.push((start + x) / 2 / ratio);
+          start = -1;
+        }
+      }
+      return found;
+    };
+    const steps = [];
+    let last = centres();
+    const deadline = performance.now() + 10000;
+    const frame = () => {
+      const now = centres();
+      if (now.length >= 3 && last.length >= 3 && now.join() !== last.join()) {
+        const shifts = now.map((x) => last.reduce((best, from) => (Math.abs(x - from) < Math.abs(best) ? x - from : best), Infinity));
+        shifts.sort((a, b) => a - b);
+        steps.push(Math.sign(shifts[shifts.length >> 1]));
+      }
       last = now;
-      continue;
-    }
-    const shifts = now.map((x) => last.reduce((best, from) => (Math.abs(x - from) < Math.abs(best) ? x - from : best), Infinity));
-    shifts.sort((a, b) => a - b);
-    steps.push(Math.sign(shifts[Math.floor(shifts.length / 2)]));
-    last = now;
-  }
-  return steps;
+      if (steps.length >= moves || performance.now() > deadline) resolve(steps);
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }), [y, moves]);
 }
 
 // The open modal box's title, text and buttons, or null.

@@ -9,8 +9,9 @@ namespace {
 
 // Past this many patches they are painted as one rectangle round them all.
 constexpr std::size_t mostPatches = 96;
-// Joining two patches may add this much area (square pixels) beyond what they cover.
-constexpr double joinSlack = 96;
+// Joining two patches may add this much area (square pixels) beyond what they cover: the
+// charges along one side of the loop, drawn a few pixels apart, join into one strip.
+constexpr double joinSlack = 400;
 
 double area(const RectF& r)
 {
