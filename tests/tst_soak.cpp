@@ -407,6 +407,10 @@ private slots:
         QTest::addColumn<QStringList>("script");
         QTest::newRow("switched on again reversed while an older run finishes its last cycle")
             << QStringList{"start: source", "tick 1: source, switch", "tick 2: source", "tick 4: source"};
+        QTest::newRow("resized and switched on again while an older run finishes its last cycle")
+            << QStringList{"start: source", "tick 1: source, resize 783 565", "tick 2: source", "tick 3: source"};
+        QTest::newRow("resized while the last cycle finishes")
+            << QStringList{"start: source", "tick 1: source, resize 700 450"};
     }
 
     void replays()

@@ -37,6 +37,14 @@ void drawCharges(Form1& form, const Path& path, int phase, double shag_x, double
     alongSide(path.y2 - phase * shag_y, path.y1, -3 * shag_y, [&](double y) { disc(path.x1, y); });
 }
 
+// Whether the path runs along the wire loop as it stands: a layout that moved the loop has
+// cleared the scene and drawn the wires elsewhere.
+bool alongLoop(const Form1& form, const Path& path)
+{
+    const bool ends = (path.x1 == form.X1 && path.x2 == form.X2) || (path.x1 == form.X2 && path.x2 == form.X1);
+    return ends && path.y1 == form.Y1 && path.y2 == forms::cint16(form.Y2);
+}
+
 } // namespace
 
 // Switches the source on or off and runs the charges while it is on.
@@ -64,17 +72,22 @@ void Form1::tok2()
         const double shag_y = (Yt2 - Yt1) / Ne;
         for (int phase = 0; phase < 3; ++phase) {
             // A run switched on meanwhile may write a new path during the pause; the phase
-            // paints over the charges where it drew them.
+            // paints over the charges where it drew them. Where a layout has moved the loop
+            // (the window resized while the last cycle finishes), the phase draws no charges
+            // off the wires, and charges that a layout took away are not painted over.
             const Path path{Xt1, Xt2, Yt1, Yt2};
+            const bool drawn = alongLoop(*this, path);
             FillColor = e_color1;
-            drawCharges(*this, path, phase, shag_x, shag_y, e_color1);
+            if (drawn)
+                drawCharges(*this, path, phase, shag_x, shag_y, e_color1);
             DrawWidth = Y1 + 1;
             const float switchThird = Image8.Height / 6;
             Line(float(X1), y_centr + switchThird, float(X1), y_centr - switchThird, color_provod);
             DrawWidth = 1;
             Wait1(zamedlenie * 0.01);
             FillColor = e_color2;
-            drawCharges(*this, path, phase, shag_x, shag_y, e_color2);
+            if (drawn && alongLoop(*this, path))
+                drawCharges(*this, path, phase, shag_x, shag_y, e_color2);
         }
     }
     FillStyle = 1;
