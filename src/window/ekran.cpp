@@ -7,6 +7,12 @@
 void Form1::ekran()
 {
     ScaleMode = 3;
+    // With the source off the bench goes into the persistent image even while the charges
+    // finish their last cycle on the screen only (after an overload): a window resized then
+    // must not keep the dial and the wires of its old size beneath the new ones.
+    const bool screenOnly = !AutoRedraw;
+    if (istochnik == 0)
+        AutoRedraw = true;
     Cls();
     const double W = ScaleWidth();
 
@@ -111,5 +117,6 @@ void Form1::ekran()
     if (istochnik == 0)
         kompas();
     tok1();
+    AutoRedraw = !screenOnly;
     HScroll2_Change();
 }
