@@ -411,6 +411,8 @@ private slots:
             << QStringList{"start: source", "tick 1: source, resize 783 565", "tick 2: source", "tick 3: source"};
         QTest::newRow("resized while the last cycle finishes")
             << QStringList{"start: source", "tick 1: source, resize 700 450"};
+        QTest::newRow("resized to a sliver while the last cycle finishes")
+            << QStringList{"start: source", "tick 1: source, resize 20 450"};
         QTest::newRow("resized after an overload while the last cycle finishes")
             << QStringList{"start: key HScroll3 End, key HScroll4 Home, source", "tick 1: key HScroll2 Home, resize 700 450"};
     }

@@ -4,6 +4,8 @@
 #include "forms/runtime.h"
 #include "window/constants.h"
 
+#include <algorithm>
+
 namespace {
 
 // The charges' path as a phase takes it: start and end x in the direction of travel, the top
@@ -80,9 +82,14 @@ void Form1::tok2()
             FillColor = e_color1;
             if (drawn)
                 drawCharges(*this, path, phase, shag_x, shag_y, e_color1);
+            // The stretch of the near side over the switch's middle third, kept on that side
+            // in a window so narrow that the third reaches above the loop.
             DrawWidth = Y1 + 1;
             const float switchThird = Image8.Height / 6;
-            Line(float(X1), y_centr + switchThird, float(X1), y_centr - switchThird, color_provod);
+            const float top = std::max<float>(y_centr - switchThird, Y1);
+            const float bottom = std::min<float>(y_centr + switchThird, Y2);
+            if (top <= bottom)
+                Line(float(X1), bottom, float(X1), top, color_provod);
             DrawWidth = 1;
             Wait1(zamedlenie * 0.01);
             FillColor = e_color2;
