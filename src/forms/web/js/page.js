@@ -2,7 +2,15 @@
 // decimal separator, a document opened in a new tab, and the end of the program.
 mergeInto(LibraryManager.library, {
   $BenchPage: {
-    separator: null
+    separator: null,
+    // The browser's decimal separator, looked up once.
+    decimalSeparator: function() {
+      if (BenchPage.separator === null) {
+        var part = new Intl.NumberFormat().formatToParts(1.5).find(function(p) { return p.type === 'decimal'; });
+        BenchPage.separator = part ? part.value : '.';
+      }
+      return BenchPage.separator;
+    }
   },
 
   web_pixelRatio: function() {
@@ -19,11 +27,7 @@ mergeInto(LibraryManager.library, {
 
   web_decimalSeparator__deps: ['$BenchPage'],
   web_decimalSeparator: function(out, size) {
-    if (BenchPage.separator === null) {
-      var part = new Intl.NumberFormat().formatToParts(1.5).find(function(p) { return p.type === 'decimal'; });
-      BenchPage.separator = part ? part.value : '.';
-    }
-    stringToUTF8(BenchPage.separator, out, size);
+    stringToUTF8(BenchPage.decimalSeparator(), out, size);
   },
 
   // Opens a document served beside the page in a new tab.

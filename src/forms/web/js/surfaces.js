@@ -15,32 +15,50 @@ mergeInto(LibraryManager.library, {
       return context;
     },
     // A crisp disc (or ring) in whole device pixels round the pixel nearest the centre: it
-    // leaves no trace once the same circle is drawn over it in another colour.
+    // leaves no trace once the same circle is drawn over it in another colour. The rows of
+    // each kind of disc are worked out once.
+    shapes: {},
     disc: function(context, x, y, radius, width, outline, filled, fill, ratio) {
+      var r = Math.round(radius);
+      var key = [r, width, filled, outline === fill, ratio].join();
+      var spans = BenchSurfaces.shapes[key];
+      if (!spans) spans = BenchSurfaces.shapes[key] = BenchSurfaces.spans(r, width, filled, outline === fill, ratio);
+      var left = Math.floor((Math.round(x) - r) * ratio), top = Math.floor((Math.round(y) - r) * ratio);
+      var styles = [BenchSurfaces.color(outline), BenchSurfaces.color(fill)];
+      var style = -1;
       context.setTransform(1, 0, 0, 1, 0, 0);
-      var cx = (Math.round(x) + 0.5) * ratio, cy = (Math.round(y) + 0.5) * ratio;
-      var outer = (Math.round(radius) + 0.5) * ratio, inner = outer - width * ratio;
-      var top = Math.floor(cy - outer), bottom = Math.ceil(cy + outer);
-      var outlineStyle = BenchSurfaces.color(outline), fillStyle = BenchSurfaces.color(fill);
-      for (var row = top; row < bottom; ++row) {
-        var dy = row + 0.5 - cy;
+      for (var i = 0; i < spans.length; i += 4) {
+        if (spans[i + 3] !== style) context.fillStyle = styles[style = spans[i + 3]];
+        context.fillRect(left + spans[i], top + spans[i + 1], spans[i + 2], 1);
+      }
+    },
+    // The disc of radius r (pixels) with its outline `width` wide, as rows of device pixels:
+    // x, row, length and paint (0 the outline's colour, 1 the fill's), from the corner.
+    spans: function(r, width, filled, oneColour, ratio) {
+      var spans = [];
+      var size = Math.ceil((2 * r + 1) * ratio);
+      var centre = (r + 0.5) * ratio;
+      var outer = (r + 0.5) * ratio, inner = outer - width * ratio;
+      for (var row = 0; row < size; ++row) {
+        var dy = row + 0.5 - centre;
         if (Math.abs(dy) >= outer) continue;
         var half = Math.sqrt(outer * outer - dy * dy);
-        var x0 = Math.round(cx - half), x1 = Math.round(cx + half);
+        var x0 = Math.round(centre - half), x1 = Math.round(centre + half);
+        if (filled && oneColour) {
+          spans.push(x0, row, x1 - x0, 0);
+          continue;
+        }
         var i0 = x1, i1 = x1;
         if (inner > 0 && Math.abs(dy) < inner) {
           var innerHalf = Math.sqrt(inner * inner - dy * dy);
-          i0 = Math.round(cx - innerHalf);
-          i1 = Math.round(cx + innerHalf);
+          i0 = Math.round(centre - innerHalf);
+          i1 = Math.round(centre + innerHalf);
         }
-        if (filled && i1 > i0) {
-          context.fillStyle = fillStyle;
-          context.fillRect(i0, row, i1 - i0, 1);
-        }
-        context.fillStyle = outlineStyle;
-        if (i0 > x0) context.fillRect(x0, row, i0 - x0, 1);
-        if (x1 > i1) context.fillRect(i1, row, x1 - i1, 1);
+        if (filled && i1 > i0) spans.push(i0, row, i1 - i0, 1);
+        if (i0 > x0) spans.push(x0, row, i0 - x0, 0);
+        if (x1 > i1) spans.push(i1, row, x1 - i1, 0);
       }
+      return spans;
     },
     measurer: null,
     measure: function(text, font) {
