@@ -13,4 +13,12 @@ cmake --build --preset web
 port=${PORT:-8080}
 echo "The bench is at http://127.0.0.1:$port/ (Ctrl+C stops serving it)"
 cd build-web/site
-exec python3 -m http.server "$port" --bind 127.0.0.1
+# Python's plain static server, telling the browser that the instruction is UTF-8 text and the
+# program WebAssembly.
+exec python3 -c '
+import http.server, sys
+class Site(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".txt": "text/plain; charset=utf-8", ".wasm": "application/wasm"}
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Site).serve_forever()
+' "$port"

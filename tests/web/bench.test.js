@@ -44,9 +44,9 @@ async function needleAt(page, geometry, degrees) {
 // 8 V over 75 Ω and 10 Ω: 0.094 A, and tan α = 1.7190657 per ampere.
 const startDeflection = Math.atan(1.7190657 * 8 / 85) * 180 / Math.PI;
 
-for (const [locale, separator] of [['ru-RU', ','], ['en-US', '.']]) {
-  test(`source, needle, ammeter and reversal (${locale})`, async () => {
-    const page = await bench.openBench(browser, server.url, { locale });
+for (const [locale, separator, scale] of [['ru-RU', ',', 1], ['en-US', '.', 1], ['ru-RU', ',', 2]]) {
+  test(`source, needle, ammeter and reversal (${locale}, ${scale} device pixels to the pixel)`, async () => {
+    const page = await bench.openBench(browser, server.url, { locale, scale });
     const g = await bench.layout(page);
     assert.equal(g.W, await page.evaluate(() => document.documentElement.clientWidth), 'the canvas fills the page');
     assert.deepEqual(await needleAt(page, g, 0), blue, 'the needle rests pointing north');
@@ -61,13 +61,9 @@ for (const [locale, separator] of [['ru-RU', ','], ['en-US', '.']]) {
     assert.ok(await bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter reads 0.094 A');
 
     await bench.clickAt(page, g.switchSpot);
-    await assert.doesNotReject(page.waitForFunction(
-      ([x, y]) => {
-        const c = document.querySelector('#bench .client > canvas');
-        const d = c.getContext('2d').getImageData(x, y, 1, 1).data;
-        return d[0] === 0 && d[1] === 0 && d[2] === 255;
-      }, [Math.round(needlePoint(g, -startDeflection).x), Math.round(needlePoint(g, -startDeflection).y)],
-      { timeout: 5000 }), 'reversed, the needle turns west');
+    const west = needlePoint(g, -startDeflection);
+    await assert.doesNotReject(bench.waitForColour(page, Math.round(west.x), Math.round(west.y), blue),
+      'reversed, the needle turns west');
     assert.ok(await bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter shows the size of the current');
 
     await bench.clickAt(page, g.sourceSpot);
@@ -112,6 +108,35 @@ test('the keyboard sets an overload: the message, then the source is off', async
   await page.context().close();
 });
 
+test('sliders: arrows by one, the track by the large change, a dragged thumb only on release', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const rheostat = page.locator('.scrollbar[aria-label="HScroll2"]');
+  const value = async () => Number(await rheostat.getAttribute('aria-valuenow'));
+  const settles = (expected) => page.waitForFunction((v) => document.querySelector('.scrollbar[aria-label="HScroll2"]')
+    .getAttribute('aria-valuenow') === String(v), expected);
+  assert.equal(await value(), 75);
+  await rheostat.locator('.right').click();
+  await settles(76);
+  await rheostat.locator('.left').click();
+  await settles(75);
+  const track = await rheostat.locator('.track').boundingBox();
+  await page.mouse.click(track.x + 2, track.y + track.height / 2);
+  await settles(70);
+  await page.mouse.click(track.x + track.width - 2, track.y + track.height / 2);
+  await settles(75);
+
+  const now = await rheostat.locator('.thumb').boundingBox();
+  await page.mouse.move(now.x + now.width / 2, now.y + now.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(track.x + 1, now.y + now.height / 2, { steps: 5 });
+  await page.waitForTimeout(300);
+  assert.equal(await value(), 75, 'nothing changes while the thumb is dragged');
+  await page.mouse.up();
+  await settles(0);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('the answers show for two seconds after a click on the voltammeter', async () => {
   const page = await bench.openBench(browser, server.url);
   const g = await bench.layout(page);
@@ -119,14 +144,8 @@ test('the answers show for two seconds after a click on the voltammeter', async 
   assert.notDeepEqual(await bench.pixel(page, ...answerSpot), cyan, 'the answers are hidden');
   await bench.clickAt(page, g.meterSpot);
   const shownAt = Date.now();
-  await page.waitForFunction(([x, y]) => {
-    const d = document.querySelector('#bench .client > canvas').getContext('2d').getImageData(x, y, 1, 1).data;
-    return d[0] === 192 && d[1] === 255 && d[2] === 255;
-  }, answerSpot, { timeout: 1000 });
-  await page.waitForFunction(([x, y]) => {
-    const d = document.querySelector('#bench .client > canvas').getContext('2d').getImageData(x, y, 1, 1).data;
-    return !(d[0] === 192 && d[1] === 255 && d[2] === 255);
-  }, answerSpot, { timeout: 5000, polling: 50 });
+  await bench.waitForColour(page, ...answerSpot, cyan, { timeout: 1000 });
+  await bench.waitForColour(page, ...answerSpot, cyan, { other: true });
   const shownFor = Date.now() - shownAt;
   assert.ok(shownFor >= 1900, `the answers showed for ${shownFor} ms`);
   assert.deepEqual(page.errors, []);

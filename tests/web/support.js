@@ -94,6 +94,18 @@ function pixel(page, x, y) {
   }, [x, y]);
 }
 
+// Waits until the main canvas at logical pixel (x, y) shows the colour [r, g, b] (or, with
+// `other`, any other colour).
+function waitForColour(page, x, y, colour, { other = false, timeout = 5000 } = {}) {
+  return page.waitForFunction(([x, y, colour, other]) => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const d = canvas.getContext('2d').getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
+    const same = d[0] === colour[0] && d[1] === colour[1] && d[2] === colour[2];
+    return same !== other;
+  }, [x, y, colour, other], { timeout, polling: 'raf' });
+}
+
 // Whether the ammeter shows exactly `text`: its canvas against the same text written with the
 // ammeter's font and colours.
 function ammeterShows(page, text) {
@@ -190,6 +202,6 @@ function dialog(page) {
 }
 
 module.exports = {
-  siteDir, serveSite, launchBrowser, openBench, layout, clickAt, pixel, ammeterShows,
+  siteDir, serveSite, launchBrowser, openBench, layout, clickAt, pixel, waitForColour, ammeterShows,
   chargesOnTopWire, topWireDirection, dialog,
 };
