@@ -1,0 +1,103 @@
+// Figures of the bench's web page, served on the loopback address and opened in Debian's
+// Chromium: the transfer size (gzip), the time from navigation to the first drawn frame, and
+// the processor time of the browser's processes while the charges run at slowdown 5 and
+// while the page is idle. Prints figures; never fails on them.
+//
+//   node bench/web_figures.js [site folder, default build-web/site]
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const bench = require('../tests/web/support');
+
+const siteDir = path.resolve(process.argv[2] || bench.siteDir);
+const loads = 7;
+const window_ = 10;
+
+function gzipSize(file) {
+  return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
+}
+
+function transferSizes() {
+  const page = ['index.html', 'bench.css', 'bench.js', 'bench.wasm']
+    .concat(fs.readdirSync(path.join(siteDir, 'images')).map((name) => path.join('images', name)));
+  const sum = (files) => files.reduce((total, name) => total + gzipSize(path.join(siteDir, name)), 0);
+  const each = Object.fromEntries(['bench.js', 'bench.wasm'].map((name) => [name, gzipSize(path.join(siteDir, name))]));
+  return { page: sum(page), each, startFont: gzipSize(path.join(siteDir, 'fonts', 'LiberationSerif-Bold.ttf')) };
+}
+
+// Milliseconds from navigation to the first frame painted after the bench is shown.
+async function firstFrame(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, locale: 'ru-RU' });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.benchFirstFrame = new Promise((resolve) => {
+      new MutationObserver((_, observer) => {
+        const element = document.getElementById('bench');
+        if (element && !element.hidden) {
+          observer.disconnect();
+          requestAnimationFrame(() => resolve(performance.now()));
+        }
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['hidden'] });
+    });
+  });
+  await page.goto(url);
+  const ms = await page.evaluate(() => window.benchFirstFrame);
+  await context.close();
+  return ms;
+}
+
+// Processor seconds of the browser's processes by kind, cumulative.
+async function processorTimes(cdp) {
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  const times = {};
+  for (const p of processInfo) times[p.type] = (times[p.type] || 0) + p.cpuTime;
+  return times;
+}
+
+// Share of one core (percent) per kind of process over `seconds`.
+async function processorShare(cdp, seconds) {
+  const before = await processorTimes(cdp);
+  const start = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const elapsed = (Date.now() - start) / 1000;
+  const after = await processorTimes(cdp);
+  const share = {};
+  let total = 0;
+  for (const type of Object.keys(after)) {
+    share[type] = 100 * (after[type] - (before[type] || 0)) / elapsed;
+    total += share[type];
+  }
+  share.all = total;
+  return share;
+}
+
+function format(share) {
+  return Object.entries(share).map(([type, percent]) => `${type} ${percent.toFixed(1)} %`).join(', ');
+}
+
+(async () => {
+  const sizes = transferSizes();
+  console.log(`transfer size (gzip -9), page without fonts and documents: ${(sizes.page / 1024).toFixed(1)} KiB` +
+    ` (bench.wasm ${(sizes.each['bench.wasm'] / 1024).toFixed(1)} KiB, bench.js ${(sizes.each['bench.js'] / 1024).toFixed(1)} KiB);` +
+    ` the font loaded at start: ${(sizes.startFont / 1024).toFixed(1)} KiB`);
+
+  const server = await bench.serveSite(siteDir);
+  const browser = await bench.launchBrowser();
+  const frames = [];
+  for (let i = 0; i < loads; ++i) frames.push(await firstFrame(browser, server.url));
+  frames.sort((a, b) => a - b);
+  console.log(`load to first drawn frame over ${loads} fresh loads: median ${frames[loads >> 1].toFixed(0)} ms,` +
+    ` fastest ${frames[0].toFixed(0)} ms, slowest ${frames[loads - 1].toFixed(0)} ms`);
+
+  const cdp = await browser.newBrowserCDPSession();
+  const page = await bench.openBench(browser, server.url);
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  console.log(`idle page, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  console.log(`charges running at slowdown 5, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  await browser.close();
+  await server.close();
+})();
