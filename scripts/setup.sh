@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick poppler-utils
     desktop-file-utils appstream dpkg-dev file
+    libbenchmark-dev
 )
 
 missing=()

@@ -1,0 +1,207 @@
+// What the bench's routines cost, one at a time, on the offscreen platform: the layout
+// (`ekran`) at client widths 800 and 3840, the compass dial (`kompas`), the rheostat chain
+// (`HScroll2_Change` → `raschet` → `strelka` → `otvet`), one phase of the running charges and
+// a full repaint of the window's surface. A figure-printing tool, not a test.
+//
+//   micro_benchmarks [--ratio=R] [Google Benchmark flags]
+//
+// --ratio sets the device pixel ratio (QT_SCALE_FACTOR) before the application starts;
+// without it the environment's QT_SCALE_FACTOR, if any, holds.
+#include "forms/backend.h"
+#include "forms/qt/backend.h"
+#include "forms/qt/window.h"
+#include "forms/runtime.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The animation's pauses shortened to one turn of the event loop: its timer fires at once,
+// so a phase costs its drawing, its erasing and the repaint of what it touched, no waiting.
+class ImmediateTimer : public forms::TimerPeer {
+public:
+    explicit ImmediateTimer(std::unique_ptr<forms::TimerPeer> inner) : inner_(std::move(inner)) { }
+    void start(int) override { inner_->start(0); }
+    void stop() override { inner_->stop(); }
+
+private:
+    std::unique_ptr<forms::TimerPeer> inner_;
+};
+
+// The Qt front end with the animation's timer made immediate; everything else passes through.
+class ImmediatePauseBackend : public forms::Backend {
+public:
+    explicit ImmediatePauseBackend(forms::Backend& inner) : inner_(inner) { }
+    std::unique_ptr<forms::WindowPeer> createWindow(forms::Form& form) override { return inner_.createWindow(form); }
+    std::unique_ptr<forms::TimerPeer> createTimer(forms::Timer& timer) override
+    {
+        auto peer = inner_.createTimer(timer);
+        if (timer.name() == "Timer1")
+            return std::make_unique<ImmediateTimer>(std::move(peer));
+        return peer;
+    }
+    void processPending() override { inner_.processPending(); }
+    void waitForMoreEvents() override { inner_.waitForMoreEvents(); }
+    int messageBox(const std::string& text, int style, const std::string& title) override
+    {
+        return inner_.messageBox(text, style, title);
+    }
+    double screenWidth() const override { return inner_.screenWidth(); }
+    double screenHeight() const override { return inner_.screenHeight(); }
+    std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
+    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override
+    {
+        return inner_.startDetached(program, arguments);
+    }
+    std::string programDirectory() const override { return inner_.programDirectory(); }
+    [[noreturn]] void exitNow() override
+    {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+
+private:
+    forms::Backend& inner_;
+};
+
+// The main window shown at a client area of `width` by 9/16 of it, its first painting done.
+std::unique_ptr<Form1> shownForm(int width)
+{
+    auto form = std::make_unique<Form1>();
+    form->Show();
+    form->peer().resizeClient(width, width * 9 / 16);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+// Lets the window repaint what the last routine touched, outside the timed part.
+void settle(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// Lays the bench out for the client width (the source off: dial, wires, labels).
+void BM_ekran(benchmark::State& state)
+{
+    const auto form = shownForm(int(state.range(0)));
+    for (auto _ : state) {
+        form->ekran();
+        settle(state);
+    }
+}
+BENCHMARK(BM_ekran)->Arg(800)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+// Draws the compass dial alone.
+void BM_kompas(benchmark::State& state)
+{
+    const auto form = shownForm(int(state.range(0)));
+    for (auto _ : state) {
+        form->kompas();
+        settle(state);
+    }
+}
+BENCHMARK(BM_kompas)->Arg(800)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+// A move of the rheostat with the source on: the current, the ammeter, the needle and the
+// answers, the rheostat alternating between 60 and 75 Ω so that every one of them changes.
+void BM_HScroll2_Change(benchmark::State& state)
+{
+    const auto form = shownForm(int(state.range(0)));
+    form->istochnik = 1;
+    form->ekran_0();
+    bool high = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->HScroll2.Value = std::int16_t(high ? 75 : 60);
+        high = !high;
+        state.ResumeTiming();
+        form->HScroll2_Change();
+        settle(state);
+    }
+}
+BENCHMARK(BM_HScroll2_Change)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// Whole cycles of the running charges through `tok2` itself, with the pause shortened to one
+// turn of the event loop; the time per phase (a third of a cycle: the charges drawn, the
+// stretch over the switch, the charges painted out and the touched tiles repainted) is the
+// counter `phase`.
+void BM_tok2_phase(benchmark::State& state)
+{
+    const auto form = shownForm(int(state.range(0)));
+    form->zamedlenie = 1;
+    int phases = 0;
+    const auto tick = form->Timer1.Tick;
+    form->Timer1.Tick = [&] {
+        tick();
+        if (++phases % 3 == 0)
+            form->istochnik = 0;
+    };
+    for (auto _ : state) {
+        form->istochnik = 1;
+        form->tok2();
+    }
+    form->Timer1.Tick = tick;
+    state.counters["phase"] = benchmark::Counter(3, benchmark::Counter::kIsIterationInvariantRate
+                                                        | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_tok2_phase)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the window's surface: both layers and every lightweight control.
+void BM_full_repaint(benchmark::State& state)
+{
+    const auto form = shownForm(int(state.range(0)));
+    auto* surface = dynamic_cast<forms::qt::QtWindowPeer&>(form->peer()).surface();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(surface->grab());
+}
+BENCHMARK(BM_full_repaint)->Arg(800)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+// Passes Qt's messages on, except the offscreen platform's note on every window it cannot size.
+QtMessageHandler standardHandler = nullptr;
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QStringLiteral("propagateSizeHints")))
+        standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--ratio=", 8) == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i] + 8);
+        else
+            arguments.push_back(argv[i]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardHandler = qInstallMessageHandler(quietOffscreen);
+    int count = int(arguments.size());
+    QApplication app(count, arguments.data());
+    forms::qt::install();
+    ImmediatePauseBackend immediate(forms::backend());
+    forms::setBackend(&immediate);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::AddCustomContext("device_pixel_ratio", std::to_string(qApp->devicePixelRatio()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
