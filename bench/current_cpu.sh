@@ -3,7 +3,8 @@
 # coil: the built program is started in a private Xvfb, the source is switched on with a
 # click, and the process's user and system time is read from /proc over a stretch of
 # seconds at the slowdowns 1, 5 and 20 (set with the keyboard on the slowdown slider), and
-# once with the source off for comparison. Prints figures; never fails on them.
+# once with the source off for comparison; then the process's peak resident memory (VmHWM).
+# Prints figures; never fails on them.
 #
 #   bench/current_cpu.sh [PROGRAM] [SECONDS]
 #
@@ -96,3 +97,4 @@ for slowdown in 1 5 20; do
     set_slowdown "$slowdown"
     printf 'charges, slowdown %2d:  %s %% of one core\n' "$slowdown" "$(measure)"
 done
+printf 'peak memory:           %s kB\n' "$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")"

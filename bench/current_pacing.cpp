@@ -1,7 +1,7 @@
 // How evenly the charges are paced and what each phase of them costs: the bench's main window
 // runs its current animation for a few seconds at the slowdowns 1, 5 and 20, and for every
 // pause the tick of the animation's timer is compared with the moment its countdown began
-// plus its interval. Prints the lateness of the ticks (median, 90th percentile, worst), the
+// plus its interval. Prints the lateness of the ticks (median, 90th and 99th percentiles, worst), the
 // time from one tick to the next beyond the interval (the drawing of a phase and the event
 // handling), and the processor time per phase. A figure-printing tool, not a test.
 //
@@ -152,10 +152,10 @@ void measure(int slowdown, double seconds)
     const double processor = processorAfter - processorBefore;
     const double wall = wallAfter - wallBefore;
     form.Timer1.Tick = tick;
-    std::printf("slowdown %2d (pause %3d ms): %5zu phases; tick lateness median %.3f ms, 90%% %.3f ms, worst %.3f ms; "
+    std::printf("slowdown %2d (pause %3d ms): %5zu phases; tick lateness median %.3f ms, 90%% %.3f ms, 99%% %.3f ms, worst %.3f ms; "
                 "tick to tick beyond the pause median %.3f ms, worst %.3f ms; processor %.1f %% of one core, %.0f us per phase\n",
                 slowdown, slowdown * 10, lateness.size(), percentile(lateness, 0.5), percentile(lateness, 0.9),
-                percentile(lateness, 1.0), percentile(beyond, 0.5), percentile(beyond, 1.0), 100 * processor / wall,
+                percentile(lateness, 0.99), percentile(lateness, 1.0), percentile(beyond, 0.5), percentile(beyond, 1.0), 100 * processor / wall,
                 lateness.empty() ? 0.0 : 1000 * processor / double(lateness.size()));
 }
 
