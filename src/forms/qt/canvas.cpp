@@ -109,6 +109,8 @@ void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color back
 QRectF LayeredCanvas::clear(Layer layer, Color background)
 {
     target(layer).fill(layer == Layer::Persistent ? toQColor(background) : QColor(Qt::transparent));
+    if (layer == Layer::Screen)
+        screenBlank_ = true;
     return QRectF(QPointF(0, 0), QSizeF(size_));
 }
 
@@ -135,7 +137,8 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
     const int penWidth = std::max(1, width);
     QImage& image = target(layer);
     if (radius <= crispRadius && penWidth == 1 && image.devicePixelRatio() == 1) {
-        crispCircle(image, x, y, radius, toQColor(outline).rgba(), filled, toQColor(fill).rgba());
+        crispCircle(image, x, y, radius, qRgb(redOf(outline), greenOf(outline), blueOf(outline)), filled,
+                    qRgb(redOf(fill), greenOf(fill), blueOf(fill)));
     } else {
         QPainter painter(&image);
         painter.setPen(QPen(toQColor(outline), penWidth));
@@ -168,7 +171,9 @@ QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& t
 
 QRectF LayeredCanvas::drawn(Layer layer, const QRectF& area)
 {
-    if (layer == Layer::Persistent && !area.isEmpty()) {
+    if (layer == Layer::Screen)
+        screenBlank_ = false;
+    if (layer == Layer::Persistent && !screenBlank_ && !area.isEmpty()) {
         QPainter painter(&screen_);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(area, Qt::transparent);

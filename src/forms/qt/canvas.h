@@ -39,6 +39,9 @@ private:
     qreal ratio_ = 1;
     QImage persistent_;
     QImage screen_;
+    // Whether the screen-only layer holds nothing since it was last cleared, so that drawing
+    // into the persistent layer has nothing of it to take away.
+    bool screenBlank_ = true;
 };
 
 } // namespace forms::qt
