@@ -1,7 +1,7 @@
 // Figures of the bench's web page, served on the loopback address and opened in Debian's
 // Chromium: the transfer size (gzip), the time from navigation to the first drawn frame, and
-// the processor time of the browser's processes while the charges run at slowdown 5 and
-// while the page is idle. Prints figures; never fails on them.
+// the processor time of the browser's processes while the charges run at slowdown 5, while the
+// page is idle, and for a bare canvas changed as often. Prints figures; never fails on them.
 //
 //   node bench/web_figures.js [site folder, default build-web/site]
 'use strict';
@@ -98,6 +98,19 @@ function format(share) {
   await bench.clickAt(page, g.sourceSpot);
   await new Promise((resolve) => setTimeout(resolve, 2000));
   console.log(`charges running at slowdown 5, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  await page.context().close();
+
+  // For comparison, what the browser itself spends on showing a canvas of the bench's size
+  // that changes as often (20 times a second), one strip drawn at a time.
+  const baseline = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await baseline.setContent(`<body style="margin:0"><canvas width="${g.W}" height="${Math.round(g.W * 450 / 800)}"></canvas>
+    <script>
+      const context = document.querySelector('canvas').getContext('2d');
+      let odd = false;
+      setInterval(() => { context.fillStyle = (odd = !odd) ? '#ebfd4a' : '#808080'; context.fillRect(450, 8, 300, 6); }, 50);
+    </script></body>`);
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  console.log(`a bare canvas of that size changed 20 times a second, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
   await browser.close();
   await server.close();
 })();

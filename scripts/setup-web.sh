@@ -21,6 +21,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.package-lock.json; then
+wanted=$(node -p "require('./tests/web/package.json').devDependencies['playwright-core']")
+installed=$(node -p "require('./tests/web/node_modules/playwright-core/package.json').version" 2>/dev/null || true)
+if [ "$installed" != "$wanted" ]; then
     (cd tests/web && npm ci --no-audit --no-fund)
 fi
