@@ -12,7 +12,10 @@ const bench = require('../tests/web/support');
 
 const siteDir = path.resolve(process.argv[2] || bench.siteDir);
 const loads = 7;
-const window_ = 10;
+// Processor time is taken over several windows of a few seconds; the machine's other work
+// shows as windows far off the others, so the median is given with the range.
+const windows = 5;
+const window_ = 4;
 
 function gzipSize(file) {
   return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
@@ -72,6 +75,19 @@ async function processorShare(cdp, seconds) {
   return share;
 }
 
+// The median share per kind of process over the windows, with the renderer's range.
+async function processorShares(cdp) {
+  const shares = [];
+  for (let i = 0; i < windows; ++i) shares.push(await processorShare(cdp, window_));
+  const median = {};
+  for (const type of Object.keys(shares[shares.length - 1])) {
+    const values = shares.map((share) => share[type] || 0).sort((a, b) => a - b);
+    median[type] = values[values.length >> 1];
+  }
+  const renderer = shares.map((share) => share.renderer || 0);
+  return `${format(median)} (renderer from ${Math.min(...renderer).toFixed(1)} to ${Math.max(...renderer).toFixed(1)} %)`;
+}
+
 function format(share) {
   return Object.entries(share).map(([type, percent]) => `${type} ${percent.toFixed(1)} %`).join(', ');
 }
@@ -93,11 +109,12 @@ function format(share) {
   const cdp = await browser.newBrowserCDPSession();
   const page = await bench.openBench(browser, server.url);
   await new Promise((resolve) => setTimeout(resolve, 2000));
-  console.log(`idle page, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  const over = `median of ${windows} windows of ${window_} s`;
+  console.log(`idle page, processor share of a core, ${over}: ${await processorShares(cdp)}`);
   const g = await bench.layout(page);
   await bench.clickAt(page, g.sourceSpot);
   await new Promise((resolve) => setTimeout(resolve, 2000));
-  console.log(`charges running at slowdown 5, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  console.log(`charges running at slowdown 5, processor share of a core, ${over}: ${await processorShares(cdp)}`);
   await page.context().close();
 
   // For comparison, what the browser itself spends on showing a canvas of the bench's size
@@ -110,7 +127,7 @@ function format(share) {
       setInterval(() => { context.fillStyle = (odd = !odd) ? '#ebfd4a' : '#808080'; context.fillRect(450, 8, 300, 6); }, 50);
     </script></body>`);
   await new Promise((resolve) => setTimeout(resolve, 2000));
-  console.log(`a bare canvas of that size changed 20 times a second, processor over ${window_} s: ${format(await processorShare(cdp, window_))}`);
+  console.log(`a bare canvas of that size changed 20 times a second, ${over}: ${await processorShares(cdp)}`);
   await browser.close();
   await server.close();
 })();
