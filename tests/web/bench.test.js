@@ -152,8 +152,8 @@ test('the answers show for two seconds after a click on the voltammeter', async 
   await page.context().close();
 });
 
-test('charges run clockwise, and counter-clockwise once the switch is reversed', async () => {
-  const page = await bench.openBench(browser, server.url);
+for (const scale of [1, 1.25]) test(`charges run clockwise, then counter-clockwise once the switch is reversed (${scale} device pixels to the pixel)`, async () => {
+  const page = await bench.openBench(browser, server.url, { scale });
   const g = await bench.layout(page);
   // The slowest pace (Shift+Tab from the rheostat goes round to the slowdown slider, End sets
   // 20): every move of the charges stays on the screen for 0.2 s.

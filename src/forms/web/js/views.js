@@ -43,16 +43,20 @@ mergeInto(LibraryManager.library, {
     view.ratio = ratio;
   },
 
-  // Starts repainting one patch: everything drawn until web_viewEnd stays inside it.
+  // Starts repainting one patch, widened to whole device pixels at any density: everything
+  // drawn until web_viewEnd stays inside it.
   web_viewBegin__deps: ['$BenchViews'],
   web_viewBegin: function(id, x, y, width, height) {
     var view = BenchViews.list[id];
     var context = view.context;
+    var r = view.ratio;
+    var left = Math.floor(x * r), top = Math.floor(y * r);
     context.save();
-    context.setTransform(view.ratio, 0, 0, view.ratio, 0, 0);
+    context.setTransform(1, 0, 0, 1, 0, 0);
     context.beginPath();
-    context.rect(x, y, width, height);
+    context.rect(left, top, Math.ceil((x + width) * r) - left, Math.ceil((y + height) * r) - top);
     context.clip();
+    context.setTransform(r, 0, 0, r, 0, 0);
   },
 
   web_viewEnd__deps: ['$BenchViews'],
