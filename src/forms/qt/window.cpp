@@ -35,6 +35,9 @@ namespace {
 std::vector<QRect> patchesOf(const QRegion& area)
 {
     constexpr int narrowGap = 24;
+    // Qt hands the blending of a patch taller than about 96 rows to its thread pool, and
+    // waking those threads for every repaint costs more than the blending itself.
+    constexpr int tallestPatch = 64;
     std::vector<QRect> rows;
     for (const QRect& rect : area) {
         if (!rows.empty() && rect.top() == rows.back().top() && rect.bottom() == rows.back().bottom()
@@ -46,7 +49,8 @@ std::vector<QRect> patchesOf(const QRegion& area)
     std::vector<QRect> patches;
     for (const QRect& rect : rows) {
         const auto above = std::find_if(patches.begin(), patches.end(), [&](const QRect& patch) {
-            return patch.left() == rect.left() && patch.right() == rect.right() && patch.bottom() + 1 == rect.top();
+            return patch.left() == rect.left() && patch.right() == rect.right() && patch.bottom() + 1 == rect.top()
+                && rect.bottom() - patch.top() < tallestPatch;
         });
         if (above != patches.end())
             above->setBottom(rect.bottom());
