@@ -106,8 +106,12 @@ function format(share) {
   console.log(`load to first drawn frame over ${loads} fresh loads: median ${frames[loads >> 1].toFixed(0)} ms,` +
     ` fastest ${frames[0].toFixed(0)} ms, slowest ${frames[loads - 1].toFixed(0)} ms`);
 
-  const cdp = await browser.newBrowserCDPSession();
-  const page = await bench.openBench(browser, server.url);
+  await browser.close();
+
+  // A fresh browser for the processor time, with no processes left over from the loads.
+  const measuring = await bench.launchBrowser();
+  const cdp = await measuring.newBrowserCDPSession();
+  const page = await bench.openBench(measuring, server.url);
   await new Promise((resolve) => setTimeout(resolve, 2000));
   const over = `median of ${windows} windows of ${window_} s`;
   console.log(`idle page, processor share of a core, ${over}: ${await processorShares(cdp)}`);
@@ -119,7 +123,7 @@ function format(share) {
 
   // For comparison, what the browser itself spends on showing a canvas of the bench's size
   // that changes as often (20 times a second), one strip drawn at a time.
-  const baseline = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  const baseline = await measuring.newPage({ viewport: { width: 1000, height: 700 } });
   await baseline.setContent(`<body style="margin:0"><canvas width="${g.W}" height="${Math.round(g.W * 450 / 800)}"></canvas>
     <script>
       const context = document.querySelector('canvas').getContext('2d');
@@ -128,6 +132,6 @@ function format(share) {
     </script></body>`);
   await new Promise((resolve) => setTimeout(resolve, 2000));
   console.log(`a bare canvas of that size changed 20 times a second, ${over}: ${await processorShares(cdp)}`);
-  await browser.close();
+  await measuring.close();
   await server.close();
 })();
