@@ -66,6 +66,21 @@ public:
     QScrollBar* sliderWidget() { return dynamic_cast<forms::qt::QtScrollBar*>(slider.peer()); }
 };
 
+// Where a part of a scroll bar (an arrow, the track, the thumb) lies in the widget.
+QRect partOf(QScrollBar* widget, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = Qt::Horizontal;
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
+}
+
 } // namespace
 
 class TestFormsControls : public QObject {
@@ -199,18 +214,8 @@ private slots:
         bench.slider.Value = 50;
         bench.changes.clear();
         QScrollBar* widget = bench.sliderWidget();
-        QStyleOptionSlider option;
-        option.initFrom(widget);
-        option.orientation = Qt::Horizontal;
-        option.minimum = widget->minimum();
-        option.maximum = widget->maximum();
-        option.sliderPosition = widget->sliderPosition();
-        option.sliderValue = widget->value();
-        option.singleStep = widget->singleStep();
-        option.pageStep = widget->pageStep();
-        const QStyle* style = widget->style();
-        const QRect addLine = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, widget);
-        const QRect subPage = style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubPage, widget);
+        const QRect addLine = partOf(widget, QStyle::SC_ScrollBarAddLine);
+        const QRect subPage = partOf(widget, QStyle::SC_ScrollBarSubPage);
         QTest::mouseClick(widget, Qt::LeftButton, {}, addLine.center());
         QCOMPARE(bench.changes, QList<int>{51});
         QTest::mouseClick(widget, Qt::LeftButton, {}, subPage.center());
@@ -224,16 +229,7 @@ private slots:
         bench.slider.Value = 50;
         bench.changes.clear();
         QScrollBar* widget = bench.sliderWidget();
-        QStyleOptionSlider option;
-        option.initFrom(widget);
-        option.orientation = Qt::Horizontal;
-        option.minimum = widget->minimum();
-        option.maximum = widget->maximum();
-        option.sliderPosition = widget->sliderPosition();
-        option.sliderValue = widget->value();
-        option.pageStep = widget->pageStep();
-        const QRect thumb = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                           QStyle::SC_ScrollBarSlider, widget);
+        const QRect thumb = partOf(widget, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(widget, Qt::LeftButton, {}, thumb.center());
         QTest::mouseMove(widget, thumb.center() + QPoint(30, 0));
         QTest::mouseMove(widget, thumb.center() + QPoint(50, 0));
