@@ -1,6 +1,12 @@
-// The bench used as a class of students uses it: sequences of actions, many of them arriving
-// inside the pauses of the running charges, with the rules of the model and the drawing
-// checked when they have run.
+// A class of students at the bench: thousands of random actions, fast and in every order,
+// many of them arriving inside the pauses of the running charges, of the answer reveal and of
+// the boxes they open, with the rules of the model and the drawing checked after every one;
+// and the sequences such runs found to break a rule, replayed in their shortest form.
+//
+// The random run is seeded. BENCH_SOAK_SEED replays one seed, BENCH_SOAK_ACTIONS sets the
+// number of actions per seed. The order of the actions follows from the seed; where an action
+// lands among the animation's pauses also depends on the clock, so a replay retraces the run
+// closely but not always tick for tick.
 #include "support/ammeter.h"
 #include "support/bench_test.h"
 
@@ -21,11 +27,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 
@@ -40,6 +48,7 @@
 #include <optional>
 #include <random>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +73,7 @@ bool resizable(QWidget* window)
     return !widgetFixed && !handleFixed;
 }
 
+// How many pixels of the image have the charges' colour.
 int chargePixels(const QImage& image)
 {
     const QImage plain = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
@@ -78,6 +88,7 @@ int chargePixels(const QImage& image)
     return count;
 }
 
+// A UTF-8 text of the bench as a QString.
 QString str(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -94,11 +105,13 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     previousHandler(type, context, message);
 }
 
-// The rules of the model. At every step: the switches in their ranges, the members equal to
-// their sliders, the window locked exactly while the source is on, the current as Ohm's law
-// gives it, and the ammeter and the needle showing that current. At the outermost level also:
-// no handler left running, no box open, the source off, the drawing state restored, no charge
-// on the persistent layer, the timers idle, the answers hidden and the dial fitted to the width.
+// The rules of the model, the first one broken or nothing. At every step: the switches in
+// their ranges, the members equal to their sliders and value labels, the window locked exactly
+// while the source is on, the switch picture for its position, the current as Ohm's law gives
+// it and within the limit, and the ammeter and the needle showing that current. While no click
+// on the source is under way (no animation runs): the drawing state restored and no charge on
+// the persistent layer. At the outermost level also: no handler left running, no box or menu
+// open, the source off, the timers idle, the answers hidden and the bench laid out for the width.
 QString benchProblem(Form1& f, bool outer, bool animationIdle, int boxesOpen)
 {
     QString problem;
@@ -243,10 +256,12 @@ public:
             painter.drawImage(QPointF(0, 0), benchtest::layer(form, forms::Layer::Screen));
         }
         const QSize size(int(peer.clientWidth()), int(peer.clientHeight()));
-        if (size != size_) {
-            reference_.peer().resizeClient(size.width(), size.height());
-            reference_.ekran();
-            fresh_ = benchtest::layer(reference_, forms::Layer::Persistent).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!reference_ || size != size_) {
+            if (!reference_)
+                reference_ = std::make_unique<Form1>();
+            reference_->peer().resizeClient(size.width(), size.height());
+            reference_->ekran();
+            fresh_ = benchtest::layer(*reference_, forms::Layer::Persistent).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             size_ = size;
         }
         if (shown.size() != fresh_.size())
@@ -273,8 +288,15 @@ public:
             .arg(QColor(shown.pixel(first)).name(), QColor(fresh_.pixel(first)).name());
     }
 
+    // Lets go of the bench laid out for comparison, and of its drawing.
+    void forget()
+    {
+        reference_.reset();
+        fresh_ = QImage();
+    }
+
 private:
-    Form1 reference_;
+    std::unique_ptr<Form1> reference_;
     QSize size_;
     QImage fresh_;
 };
@@ -389,6 +411,832 @@ QString replay(const QStringList& script)
     return problem;
 }
 
+// --- Random use: sessions of random actions, nested in every way the program allows ---
+
+constexpr quint32 fixedSeed = 20261212;
+constexpr int defaultActions = 1500;
+// Nested runs of the animation and reveals beyond this depth of handlers are not started.
+constexpr int deepestStart = 6;
+
+// A part of a scroll bar (arrow, track, thumb) as its style lays it out.
+QRect sliderPart(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    option.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar) & bar->rect();
+}
+
+// The process's resident memory.
+long residentKilobytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The actions a student can take.
+enum class Act {
+    Source,       // a click on the source picture
+    Switch,       // a click on the reversing switch
+    Voltammeter,  // a click on the voltammeter picture: the answers for two seconds
+    Anywhere,     // a click at any point of the window
+    PressRelease, // the button pressed at one place and released at another
+    DoubleClick,  // two clicks in quick succession at one place
+    SliderKey,    // a key on a slider with the focus
+    SliderClick,  // a click on a slider's arrow or track
+    SliderDrag,   // a slider's thumb dragged and let go
+    SliderWheel,  // the mouse wheel turned over a slider
+    SliderMenu,   // a slider's context menu, an item chosen or the menu dismissed
+    Resize,       // the window's frame dragged to a new size
+    CloseNo,      // the window's close box, answered No
+    ClosePosted,  // the close box clicked while something else is under way, answered No
+    CloseYes,     // the window's close box, answered Yes: the end of a session
+    Menu,         // an item of the menu bar
+    CloseAuthors, // the authors window's close box
+    Tab,          // the focus moved on with Tab
+    Idle,         // the student watches for a moment
+};
+
+const char* actName(Act act)
+{
+    switch (act) {
+    case Act::Source: return "source";
+    case Act::Switch: return "switch";
+    case Act::Voltammeter: return "voltammeter";
+    case Act::Anywhere: return "anywhere";
+    case Act::PressRelease: return "press and release";
+    case Act::DoubleClick: return "double click";
+    case Act::SliderKey: return "slider key";
+    case Act::SliderClick: return "slider click";
+    case Act::SliderDrag: return "slider drag";
+    case Act::SliderWheel: return "slider wheel";
+    case Act::SliderMenu: return "slider menu";
+    case Act::Resize: return "resize";
+    case Act::CloseNo: return "close, No";
+    case Act::ClosePosted: return "close later, No";
+    case Act::CloseYes: return "close, Yes";
+    case Act::Menu: return "menu";
+    case Act::CloseAuthors: return "close authors";
+    case Act::Tab: return "tab";
+    case Act::Idle: return "idle";
+    }
+    return "?";
+}
+
+// One run of random use: sessions of the bench (a fresh window each, ended by the budget or
+// by the student answering Yes to the exit question), the actions and the checks.
+class Soak : public QObject {
+public:
+    Soak(quint32 seed, int actions) : rng_(seed), seed_(seed), budget_(actions)
+    {
+        boxes_.onShow = [this](const benchtest::Message& message) { boxShown(message); };
+    }
+
+    void run();
+
+    QString failure;
+    int done = 0;
+    int sessions = 0;
+    int deepest = 0;
+    int overloads = 0;
+    int exitQuestions = 0;
+    int aboutBoxes = 0;
+    long rssWarm = 0;
+    long rssEnd = 0;
+    long heapWarm = 0;
+    long heapEnd = 0;
+    std::map<QString, int> counts;
+
+private:
+    // --- randomness ---
+    int below(int n) { return n <= 1 ? 0 : int(rng_() % quint32(n)); }
+    double unit() { return (rng_() >> 8) * (1.0 / 16777216.0); }
+    bool chance(double p) { return unit() < p; }
+
+    // --- sessions and steps ---
+    void startSession();
+    void endSession();
+    void outerStep();
+    void schedule();
+    void chainStep(int generation);
+    void windDown();
+    void settle();
+    long settledMemory();
+    void spin(int milliseconds);
+    void postUserAction(int delay, std::function<void()> action);
+    bool finishing() const { return done >= budget_ || !failure.isEmpty(); }
+
+    // --- actions ---
+    Act pick();
+    void perform(Act act);
+    void note(const QString& what);
+    std::optional<QPoint> pointOn(const forms::Control& control);
+    QWidget* widgetAt(QPoint point, QPoint* local);
+    void click(QPoint point);
+    bool wouldStart(QPoint point);
+    void clickSource();
+    void clickControl(const forms::Control& control, const char* name);
+    void anywhere();
+    void pressRelease();
+    void doubleClick();
+    forms::HScrollBar* visibleSlider();
+    void sliderKey();
+    void sliderClick();
+    void sliderDrag();
+    void sliderWheel();
+    void sliderMenu();
+    void popupStep(QWidget* popup);
+    void resize();
+    void closeWindow(bool yes);
+    void closePosted();
+    void menu();
+    void closeAuthors();
+    void tab();
+    void boxShown(const benchtest::Message& message);
+
+    // --- checks ---
+    void check(bool outer);
+    void fail(const QString& what);
+
+    std::mt19937 rng_;
+    quint32 seed_;
+    int budget_;
+    std::unique_ptr<benchtest::EndRecorder> end_;
+    std::unique_ptr<Form1> form_;
+    benchtest::MessageRecorder boxes_{forms::vbOK};
+    benchtest::StartRecorder starts_;
+    FreshScene fresh_;
+    int generation_ = 0;
+    int boxesOpen_ = 0;
+    bool userBusy_ = false;
+    bool answerYes_ = false;
+    int sourceClicks_ = 0;
+    QElapsedTimer windingDown_;
+    std::deque<QString> trace_;
+};
+
+void Soak::run()
+{
+    // The first session ends after the warm-up, where the memory is first measured.
+    const int warmUp = std::min(1000, budget_ / 4);
+    while (!finishing()) {
+        startSession();
+        while (!finishing() && !forms::ending() && (rssWarm > 0 || done < warmUp))
+            outerStep();
+        endSession();
+        if (rssWarm == 0) {
+            rssWarm = settledMemory();
+            heapWarm = long(mallinfo2().uordblks / 1024);
+        }
+    }
+    rssEnd = settledMemory();
+    heapEnd = long(mallinfo2().uordblks / 1024);
+}
+
+// The resident memory with no session open and no bench kept for comparison, once the drawings
+// the window keeps for its last sizes are those of one fixed round of layouts, the style's
+// cache of slider pictures (of every size the sliders had) is emptied and the allocator has
+// handed back what is free: what stays is what the run itself left behind.
+long Soak::settledMemory()
+{
+    fresh_.forget();
+    {
+        Form1 probe;
+        probe.Show();
+        for (const int width : {640, 1000, 720, 800}) {
+            probe.peer().resizeClient(width, 450);
+            peerOf(probe).surface()->repaint();
+            settle();
+        }
+    }
+    settle();
+    QPixmapCache::clear();
+    malloc_trim(0);
+    return residentKilobytes();
+}
+
+void Soak::startSession()
+{
+    end_ = std::make_unique<benchtest::EndRecorder>();
+    form_ = std::make_unique<Form1>();
+    ++sessions;
+    note(QStringLiteral("session %1 starts").arg(sessions));
+    // Counts the source's click handlers under way: while none is, no animation runs.
+    form_->Image1.Click = [this, handler = form_->Image1.Click] {
+        ++sourceClicks_;
+        handler();
+        --sourceClicks_;
+    };
+    form_->Show();
+    settle();
+    check(true);
+}
+
+void Soak::endSession()
+{
+    ++generation_;
+    if (forms::ending()) {
+        if (end_->calls != 1)
+            fail(QStringLiteral("the program was ended %1 times after Yes").arg(end_->calls));
+        if (form_->isLoaded() || peerOf(*form_).window()->isVisible())
+            fail(QStringLiteral("the window is still there after Yes"));
+        if (form_->form2Loaded())
+            fail(QStringLiteral("the authors window is still loaded after Yes"));
+    }
+    form_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    end_.reset();
+    boxes_.messages.clear();
+    starts_.starts.clear();
+    settle();
+}
+
+// One action at the outermost level. Before it, a step of the nested actions is posted: if the
+// action blocks (the charges run inside the click that switched the source on, the answers
+// stand for two seconds), the student goes on acting inside it until it returns.
+void Soak::outerStep()
+{
+    ++generation_;
+    schedule();
+    perform(pick());
+    ++generation_;
+    settle();
+    if (!forms::ending())
+        check(true);
+}
+
+void Soak::schedule()
+{
+    const double kind = unit();
+    const int delay = kind < 0.6 ? below(4) : kind < 0.92 ? 3 + below(18) : 20 + below(100);
+    const int generation = generation_;
+    QTimer::singleShot(delay, this, [this, generation] { chainStep(generation); });
+}
+
+// A nested action: posted before, it runs inside whatever is under way when it comes due.
+void Soak::chainStep(int generation)
+{
+    if (generation != generation_ || forms::ending())
+        return;
+    schedule();
+    // While a modal box is open or the mouse button is held down nothing else reaches the bench.
+    if (boxesOpen_ > 0 || userBusy_)
+        return;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popupStep(popup);
+        return;
+    }
+    if (finishing()) {
+        windDown();
+        return;
+    }
+    check(false);
+    if (finishing())
+        return;
+    perform(pick());
+}
+
+// The budget is spent: the source is switched off so that every running animation stops and
+// control returns to the outermost level.
+void Soak::windDown()
+{
+    if (!windingDown_.isValid())
+        windingDown_.start();
+    if (windingDown_.elapsed() > 60000) {
+        qCritical("soak: seed %u: no return to the outermost level a minute after the last action\n%s", seed_,
+                  qPrintable(failure));
+        std::abort();
+    }
+    if (form_->istochnik == 1)
+        clickSource();
+}
+
+void Soak::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Time passes: events are handled for a while, nested actions among them.
+void Soak::spin(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A user action that comes a little later, inside whatever is under way then; it waits while
+// a box is open or the mouse is held, and is dropped once the budget is spent or the step
+// that posted it has returned to the outermost level.
+void Soak::postUserAction(int delay, std::function<void()> action)
+{
+    const int generation = generation_;
+    QTimer::singleShot(delay, this, [this, generation, action] {
+        if (generation != generation_ || forms::ending() || finishing())
+            return;
+        if (boxesOpen_ > 0 || userBusy_ || QApplication::activePopupWidget()) {
+            postUserAction(1, action);
+            return;
+        }
+        action();
+    });
+}
+
+Act Soak::pick()
+{
+    const bool deep = forms::handlerDepth() >= deepestStart;
+    const bool on = form_->istochnik == 1;
+    const bool unlocked = form_->BorderStyle == 2;
+    const bool authorsShown = form_->form2Loaded() && peerOf(form_->Form2()).window()->isVisible();
+    const std::pair<Act, int> weights[] = {
+        {Act::Source, deep && !on ? 0 : 70},
+        {Act::Switch, 70},
+        {Act::Voltammeter, deep ? 0 : 20},
+        {Act::Anywhere, 60},
+        {Act::PressRelease, 20},
+        {Act::DoubleClick, 20},
+        {Act::SliderKey, 140},
+        {Act::SliderClick, 70},
+        {Act::SliderDrag, 30},
+        {Act::SliderWheel, 20},
+        {Act::SliderMenu, deep ? 0 : 8},
+        {Act::Resize, unlocked ? 50 : 0},
+        {Act::CloseNo, 12},
+        {Act::ClosePosted, 10},
+        {Act::CloseYes, 2},
+        {Act::Menu, 25},
+        {Act::CloseAuthors, authorsShown ? 10 : 0},
+        {Act::Tab, 15},
+        {Act::Idle, 40},
+    };
+    int total = 0;
+    for (const auto& [act, weight] : weights)
+        total += weight;
+    int roll = below(total);
+    for (const auto& [act, weight] : weights) {
+        if (roll < weight)
+            return act;
+        roll -= weight;
+    }
+    return Act::Idle;
+}
+
+void Soak::note(const QString& what)
+{
+    trace_.push_back(QStringLiteral("#%1 depth %2 source %3: %4")
+                         .arg(done)
+                         .arg(forms::handlerDepth())
+                         .arg(form_ ? form_->istochnik : -1)
+                         .arg(what));
+    if (trace_.size() > 120)
+        trace_.pop_front();
+}
+
+void Soak::perform(Act act)
+{
+    ++done;
+    ++counts[actName(act)];
+    deepest = std::max(deepest, forms::handlerDepth());
+    switch (act) {
+    case Act::Source: clickSource(); break;
+    case Act::Switch: clickControl(form_->Lblvkl, "switch"); break;
+    case Act::Voltammeter: clickControl(form_->Image3, "voltammeter"); break;
+    case Act::Anywhere: anywhere(); break;
+    case Act::PressRelease: pressRelease(); break;
+    case Act::DoubleClick: doubleClick(); break;
+    case Act::SliderKey: sliderKey(); break;
+    case Act::SliderClick: sliderClick(); break;
+    case Act::SliderDrag: sliderDrag(); break;
+    case Act::SliderWheel: sliderWheel(); break;
+    case Act::SliderMenu: sliderMenu(); break;
+    case Act::Resize: resize(); break;
+    case Act::CloseNo: closeWindow(false); break;
+    case Act::ClosePosted: closePosted(); break;
+    case Act::CloseYes: closeWindow(true); break;
+    case Act::Menu: menu(); break;
+    case Act::CloseAuthors: closeAuthors(); break;
+    case Act::Tab: tab(); break;
+    case Act::Idle: {
+        const int ms = below(60);
+        note(QStringLiteral("idle %1 ms").arg(ms));
+        spin(ms);
+        break;
+    }
+    }
+}
+
+// A point of the window where `control` is what the mouse would hit: the topmost lightweight
+// control there, with no slider or picture box over it.
+std::optional<QPoint> Soak::pointOn(const forms::Control& control)
+{
+    const forms::RectF box = control.bounds();
+    const double width = form_->ScaleWidth();
+    const double height = form_->ScaleHeight();
+    const double left = std::max(0.0, box.left);
+    const double top = std::max(0.0, box.top);
+    const double right = std::min(width, box.left + box.width);
+    const double bottom = std::min(height, box.top + box.height);
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    QWidget* surface = peerOf(*form_).surface();
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const QPoint p(int(std::floor(left + unit() * (right - left))), int(std::floor(top + unit() * (bottom - top))));
+        if (form_->controlAt(p.x(), p.y()) == &control && !surface->childAt(p))
+            return p;
+    }
+    return std::nullopt;
+}
+
+// The widget a real click at `point` of the window's surface reaches, and the point in it.
+QWidget* Soak::widgetAt(QPoint point, QPoint* local)
+{
+    QWidget* surface = peerOf(*form_).surface();
+    QWidget* child = surface->childAt(point);
+    QWidget* target = child ? child : surface;
+    *local = target->mapFrom(surface, point);
+    return target;
+}
+
+void Soak::click(QPoint point)
+{
+    QPoint local;
+    QWidget* target = widgetAt(point, &local);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+}
+
+// Whether a click at `point` would start something that holds on: the charges or the answers.
+bool Soak::wouldStart(QPoint point)
+{
+    QWidget* surface = peerOf(*form_).surface();
+    if (surface->childAt(point))
+        return false;
+    const forms::Control* hit = form_->controlAt(point.x(), point.y());
+    return hit == &form_->Image3 || (hit == &form_->Image1 && form_->istochnik == 0);
+}
+
+void Soak::clickSource()
+{
+    const auto p = pointOn(form_->Image1);
+    if (!p) {
+        note(QStringLiteral("source: nowhere to click"));
+        if (form_->istochnik == 1 && finishing()) {
+            note(QStringLiteral("source switched off by hand"));
+            forms::runHandler(form_->Image1.Click);
+        }
+        return;
+    }
+    note(QStringLiteral("click source at (%1, %2)").arg(p->x()).arg(p->y()));
+    click(*p);
+}
+
+void Soak::clickControl(const forms::Control& control, const char* name)
+{
+    const auto p = pointOn(control);
+    if (!p) {
+        note(QStringLiteral("%1: nowhere to click").arg(name));
+        return;
+    }
+    note(QStringLiteral("click %1 at (%2, %3)").arg(name).arg(p->x()).arg(p->y()));
+    click(*p);
+}
+
+void Soak::anywhere()
+{
+    const int width = int(form_->ScaleWidth());
+    const int height = int(form_->ScaleHeight());
+    if (width < 1 || height < 1)
+        return;
+    const QPoint p(below(width), below(height));
+    if (forms::handlerDepth() >= deepestStart && wouldStart(p))
+        return;
+    const forms::Control* hit = form_->controlAt(p.x(), p.y());
+    note(QStringLiteral("click at (%1, %2) on %3").arg(p.x()).arg(p.y()).arg(hit ? str(hit->name()) : QStringLiteral("the window")));
+    click(p);
+}
+
+void Soak::pressRelease()
+{
+    const int width = int(form_->ScaleWidth());
+    const int height = int(form_->ScaleHeight());
+    if (width < 1 || height < 1)
+        return;
+    const QPoint from(below(width), below(height));
+    const QPoint to = chance(0.3) ? from : QPoint(below(width), below(height));
+    if (forms::handlerDepth() >= deepestStart && wouldStart(from))
+        return;
+    QPoint local;
+    QWidget* target = widgetAt(from, &local);
+    QWidget* surface = peerOf(*form_).surface();
+    const int hold = below(40);
+    note(QStringLiteral("press at (%1, %2), hold %3 ms, release at (%4, %5)")
+             .arg(from.x()).arg(from.y()).arg(hold).arg(to.x()).arg(to.y()));
+    QTest::mousePress(target, Qt::LeftButton, {}, local);
+    userBusy_ = true;
+    spin(hold);
+    userBusy_ = false;
+    // The release goes to the widget that took the press, as the mouse is grabbed.
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFrom(surface, to));
+}
+
+// The second click of a double click arrives while the first one's handler may still run.
+void Soak::doubleClick()
+{
+    const int width = int(form_->ScaleWidth());
+    const int height = int(form_->ScaleHeight());
+    if (width < 1 || height < 1)
+        return;
+    std::optional<QPoint> p;
+    switch (below(4)) {
+    case 0: p = pointOn(form_->Image1); break;
+    case 1: p = pointOn(form_->Lblvkl); break;
+    case 2: p = pointOn(form_->Image3); break;
+    default: p = QPoint(below(width), below(height)); break;
+    }
+    if (!p || (forms::handlerDepth() >= deepestStart && wouldStart(*p)))
+        return;
+    note(QStringLiteral("double click at (%1, %2)").arg(p->x()).arg(p->y()));
+    QPoint local;
+    QPointer<QWidget> target = widgetAt(*p, &local);
+    auto second = std::make_shared<bool>(false);
+    const auto secondClick = [target, local, second] {
+        if (*second || !target)
+            return;
+        *second = true;
+        QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+        if (target)
+            QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+    };
+    postUserAction(0, secondClick);
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    if (!*second && !finishing() && !forms::ending())
+        secondClick();
+}
+
+forms::HScrollBar* Soak::visibleSlider()
+{
+    forms::HScrollBar* sliders[] = {&form_->HScroll1, &form_->HScroll2, &form_->HScroll3, &form_->HScroll4};
+    forms::HScrollBar* chosen = sliders[below(4)];
+    QScrollBar* widget = sliderWidget(*chosen);
+    if (!chosen->Visible || !widget->isVisible())
+        return nullptr;
+    return chosen;
+}
+
+void Soak::sliderKey()
+{
+    forms::HScrollBar* bar = visibleSlider();
+    if (!bar)
+        return;
+    Qt::Key key;
+    if (bar == &form_->HScroll1) {
+        // The slowdown mostly low, so that the charges move fast; now and then its whole range.
+        const double roll = unit();
+        key = roll < 0.3 ? Qt::Key_Home : roll < 0.55 ? Qt::Key_Left : roll < 0.85 ? Qt::Key_Right
+              : roll < 0.9 ? Qt::Key_PageDown : roll < 0.95 ? Qt::Key_PageUp : Qt::Key_End;
+    } else {
+        const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                                Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        key = keys[below(8)];
+    }
+    note(QStringLiteral("key %1 on %2 at %3").arg(QKeySequence(key).toString(), str(bar->name())).arg(int(bar->Value)));
+    QScrollBar* widget = sliderWidget(*bar);
+    widget->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget, key);
+}
+
+void Soak::sliderClick()
+{
+    forms::HScrollBar* bar = visibleSlider();
+    if (!bar)
+        return;
+    QScrollBar* widget = sliderWidget(*bar);
+    const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
+                                        QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
+    const QRect area = sliderPart(widget, parts[below(4)]);
+    if (area.isEmpty())
+        return;
+    const QPoint p(area.left() + below(area.width()), area.top() + below(area.height()));
+    note(QStringLiteral("click on %1 at (%2, %3), value %4").arg(str(bar->name())).arg(p.x()).arg(p.y()).arg(int(bar->Value)));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, p);
+}
+
+void Soak::sliderDrag()
+{
+    forms::HScrollBar* bar = visibleSlider();
+    if (!bar)
+        return;
+    QScrollBar* widget = sliderWidget(*bar);
+    const QRect thumb = sliderPart(widget, QStyle::SC_ScrollBarSlider);
+    const QRect groove = sliderPart(widget, QStyle::SC_ScrollBarGroove);
+    if (thumb.isEmpty() || groove.isEmpty())
+        return;
+    const QPoint from = thumb.center();
+    const QPoint to(groove.left() - 10 + below(groove.width() + 20), from.y() + below(9) - 4);
+    const int hold = below(30);
+    note(QStringLiteral("drag %1 from %2 to %3, hold %4 ms, value %5")
+             .arg(str(bar->name())).arg(from.x()).arg(to.x()).arg(hold).arg(int(bar->Value)));
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    QTest::mouseMove(widget, (from + to) / 2);
+    userBusy_ = true;
+    spin(hold);
+    userBusy_ = false;
+    if (!widget->isVisible())
+        return;
+    QTest::mouseMove(widget, to);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+}
+
+void Soak::sliderWheel()
+{
+    forms::HScrollBar* bar = visibleSlider();
+    if (!bar)
+        return;
+    QScrollBar* widget = sliderWidget(*bar);
+    const int notches = chance(0.5) ? 1 : -1 - below(3);
+    const QPointF p(below(std::max(1, widget->width())), below(std::max(1, widget->height())));
+    note(QStringLiteral("wheel %1 on %2 at %3").arg(notches).arg(str(bar->name())).arg(int(bar->Value)));
+    QWheelEvent event(p, widget->mapToGlobal(p), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The slider's context menu stays open in its own loop; the nested steps then act on it.
+void Soak::sliderMenu()
+{
+    forms::HScrollBar* bar = visibleSlider();
+    if (!bar)
+        return;
+    QScrollBar* widget = sliderWidget(*bar);
+    const QPoint p(below(std::max(1, widget->width())), below(std::max(1, widget->height())));
+    note(QStringLiteral("context menu of %1 at (%2, %3)").arg(str(bar->name())).arg(p.x()).arg(p.y()));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, p, widget->mapToGlobal(p));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Soak::popupStep(QWidget* popup)
+{
+    auto* menu = qobject_cast<QMenu*>(popup);
+    QList<QAction*> choices;
+    if (menu)
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled() && action->isVisible())
+                choices << action;
+    if (!menu || choices.isEmpty() || chance(0.25) || finishing()) {
+        note(QStringLiteral("context menu dismissed"));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        return;
+    }
+    QAction* action = choices[below(int(choices.size()))];
+    note(QStringLiteral("context menu: %1").arg(action->text()));
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+void Soak::resize()
+{
+    const double roll = unit();
+    int width;
+    if (roll < 0.02)
+        width = 0;
+    else if (roll < 0.04)
+        width = 1;
+    else if (roll < 0.07)
+        width = 2 + below(60);
+    else if (roll < 0.08)
+        width = 4000;
+    else if (roll < 0.1)
+        width = 1400 + below(2600);
+    else
+        width = 300 + below(1000);
+    const int height = chance(0.05) ? below(10) : 150 + below(700);
+    note(QStringLiteral("resize to %1 × %2").arg(width).arg(height));
+    form_->peer().resizeClient(width, height);
+}
+
+void Soak::closeWindow(bool yes)
+{
+    note(yes ? QStringLiteral("close box, answer Yes") : QStringLiteral("close box, answer No"));
+    answerYes_ = yes;
+    peerOf(*form_).window()->close();
+    answerYes_ = false;
+}
+
+void Soak::closePosted()
+{
+    note(QStringLiteral("close box clicked, to arrive later"));
+    QPointer<QWidget> window = peerOf(*form_).window();
+    postUserAction(below(80), [this, window] {
+        if (!window)
+            return;
+        note(QStringLiteral("close request arrives, answer No"));
+        window->close();
+    });
+}
+
+void Soak::menu()
+{
+    QMenuBar* bar = peerOf(*form_).window()->menuBar();
+    QList<QAction*> items;
+    for (QAction* top : bar->actions())
+        if (top->menu())
+            for (QAction* item : top->menu()->actions())
+                if (!item->isSeparator() && item->isVisible())
+                    items << item;
+    if (items.isEmpty())
+        return;
+    QAction* item = items[below(int(items.size()))];
+    note(QStringLiteral("menu %1").arg(item->text()));
+    item->trigger();
+}
+
+void Soak::closeAuthors()
+{
+    note(QStringLiteral("authors window closed"));
+    peerOf(form_->Form2()).window()->close();
+}
+
+void Soak::tab()
+{
+    QWidget* window = peerOf(*form_).window();
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
+    note(QStringLiteral("tab"));
+    QTest::keyClick(focus, Qt::Key_Tab);
+}
+
+// A message box is open while this runs: time passes (the waits' timers tick) and nothing
+// else reaches the bench; then the student answers.
+void Soak::boxShown(const benchtest::Message& message)
+{
+    ++boxesOpen_;
+    note(QStringLiteral("box \"%1\"").arg(str(message.title)));
+    if (message.title == texts::overloadTitle)
+        ++overloads;
+    else if (message.title == texts::exitTitle)
+        ++exitQuestions;
+    else if (message.title == texts::aboutTitle)
+        ++aboutBoxes;
+    if (message.style == forms::vbYesNo)
+        boxes_.answer = answerYes_ ? forms::vbYes : forms::vbNo;
+    else
+        boxes_.answer = forms::vbOK;
+    const int open = below(4) == 0 ? below(40) : 0;
+    if (open > 0)
+        spin(open);
+    --boxesOpen_;
+}
+
+void Soak::check(bool outer)
+{
+    QString problem = benchProblem(*form_, outer, sourceClicks_ == 0, boxesOpen_);
+    if (problem.isEmpty() && outer)
+        problem = fresh_.problem(*form_);
+    if (!problem.isEmpty())
+        fail(problem);
+}
+
+void Soak::fail(const QString& what)
+{
+    if (!failure.isEmpty())
+        return;
+    QStringList lines{QStringLiteral("seed %1, action %2 of %3, session %4: %5")
+                          .arg(seed_).arg(done).arg(budget_).arg(sessions).arg(what),
+                      QStringLiteral("replay: BENCH_SOAK_SEED=%1 BENCH_SOAK_ACTIONS=%2").arg(seed_).arg(budget_),
+                      QStringLiteral("last actions:")};
+    for (const QString& line : trace_)
+        lines << QStringLiteral("  ") + line;
+    failure = lines.join('\n');
+    qWarning("%s", qPrintable(failure));
+}
+
+std::optional<quint32> seedFromEnvironment()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("BENCH_SOAK_SEED").toUInt(&ok);
+    return ok ? std::optional<quint32>(seed) : std::nullopt;
+}
+
+int actionsPerSeed()
+{
+    bool ok = false;
+    const int actions = qEnvironmentVariableIntValue("BENCH_SOAK_ACTIONS", &ok);
+    return ok && actions > 0 ? actions : defaultActions;
+}
+
 } // namespace
 
 class TestSoak : public QObject {
@@ -422,6 +1270,47 @@ private slots:
         QFETCH(QStringList, script);
         const QString problem = replay(script);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Random use: one fixed seed and one from the clock (or the one BENCH_SOAK_SEED names).
+    void randomUse_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        if (const auto seed = seedFromEnvironment()) {
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(*seed))) << *seed;
+            return;
+        }
+        const auto clockSeed = quint32(QDateTime::currentMSecsSinceEpoch() % 1000000007);
+        QTest::newRow("fixed seed") << fixedSeed;
+        QTest::newRow(qPrintable(QStringLiteral("seed from the clock %1").arg(clockSeed))) << clockSeed;
+    }
+
+    void randomUse()
+    {
+        QFETCH(quint32, seed);
+        const int actions = actionsPerSeed();
+        qInfo("soak: seed %u, %d actions (replay: BENCH_SOAK_SEED=%u BENCH_SOAK_ACTIONS=%d)", seed, actions, seed, actions);
+        QElapsedTimer clock;
+        clock.start();
+        Soak soak(seed, actions);
+        soak.run();
+        QStringList kinds;
+        for (const auto& [name, count] : soak.counts)
+            kinds << QStringLiteral("%1 %2").arg(name).arg(count);
+        qInfo("soak: seed %u: %d actions in %d sessions, %.1f s; deepest nesting %d; boxes: %d overload, %d exit, %d about",
+              seed, soak.done, soak.sessions, clock.elapsed() / 1000.0, soak.deepest, soak.overloads, soak.exitQuestions,
+              soak.aboutBoxes);
+        qInfo("soak: actions by kind: %s", qPrintable(kinds.join(QStringLiteral(", "))));
+#if defined(__SANITIZE_ADDRESS__)
+        const char* measure = " (AddressSanitizer holds freed memory back: no figure for the program)";
+#else
+        const char* measure = "";
+#endif
+        qInfo("soak: memory: RSS %ld kB after warm-up, %ld kB at the end, growth %ld kB; heap in use %ld kB, %ld kB, "
+              "growth %ld kB%s",
+              soak.rssWarm, soak.rssEnd, soak.rssEnd - soak.rssWarm, soak.heapWarm, soak.heapEnd,
+              soak.heapEnd - soak.heapWarm, measure);
+        QVERIFY2(soak.failure.isEmpty(), qPrintable(soak.failure));
     }
 };
 
