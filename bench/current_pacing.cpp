@@ -6,6 +6,7 @@
 // handling), and the processor time per phase. A figure-printing tool, not a test.
 //
 //   current_pacing [SECONDS]      (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
+#include "pass_through_backend.h"
 #include "forms/backend.h"
 #include "forms/controls.h"
 #include "forms/qt/backend.h"
@@ -68,36 +69,13 @@ private:
 };
 
 // The Qt front end with the animation's timer watched; everything else passes through.
-class WatchingBackend : public forms::Backend {
+class WatchingBackend : public PassThroughBackend {
 public:
-    explicit WatchingBackend(forms::Backend& inner) : inner_(inner) { }
-    std::unique_ptr<forms::WindowPeer> createWindow(forms::Form& form) override { return inner_.createWindow(form); }
+    using PassThroughBackend::PassThroughBackend;
     std::unique_ptr<forms::TimerPeer> createTimer(forms::Timer& timer) override
     {
         return std::make_unique<WatchedTimer>(inner_.createTimer(timer), timer.name() == "Timer1");
     }
-    void processPending() override { inner_.processPending(); }
-    void waitForMoreEvents() override { inner_.waitForMoreEvents(); }
-    int messageBox(const std::string& text, int style, const std::string& title) override
-    {
-        return inner_.messageBox(text, style, title);
-    }
-    double screenWidth() const override { return inner_.screenWidth(); }
-    double screenHeight() const override { return inner_.screenHeight(); }
-    std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
-    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override
-    {
-        return inner_.startDetached(program, arguments);
-    }
-    std::string programDirectory() const override { return inner_.programDirectory(); }
-    [[noreturn]] void exitNow() override
-    {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-
-private:
-    forms::Backend& inner_;
 };
 
 double percentile(std::vector<double> values, double share)

@@ -7,6 +7,7 @@
 //
 // --ratio sets the device pixel ratio (QT_SCALE_FACTOR) before the application starts;
 // without it the environment's QT_SCALE_FACTOR, if any, holds.
+#include "pass_through_backend.h"
 #include "forms/backend.h"
 #include "forms/qt/backend.h"
 #include "forms/qt/window.h"
@@ -40,10 +41,9 @@ private:
 };
 
 // The Qt front end with the animation's timer made immediate; everything else passes through.
-class ImmediatePauseBackend : public forms::Backend {
+class ImmediatePauseBackend : public PassThroughBackend {
 public:
-    explicit ImmediatePauseBackend(forms::Backend& inner) : inner_(inner) { }
-    std::unique_ptr<forms::WindowPeer> createWindow(forms::Form& form) override { return inner_.createWindow(form); }
+    using PassThroughBackend::PassThroughBackend;
     std::unique_ptr<forms::TimerPeer> createTimer(forms::Timer& timer) override
     {
         auto peer = inner_.createTimer(timer);
@@ -51,28 +51,6 @@ public:
             return std::make_unique<ImmediateTimer>(std::move(peer));
         return peer;
     }
-    void processPending() override { inner_.processPending(); }
-    void waitForMoreEvents() override { inner_.waitForMoreEvents(); }
-    int messageBox(const std::string& text, int style, const std::string& title) override
-    {
-        return inner_.messageBox(text, style, title);
-    }
-    double screenWidth() const override { return inner_.screenWidth(); }
-    double screenHeight() const override { return inner_.screenHeight(); }
-    std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
-    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override
-    {
-        return inner_.startDetached(program, arguments);
-    }
-    std::string programDirectory() const override { return inner_.programDirectory(); }
-    [[noreturn]] void exitNow() override
-    {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-
-private:
-    forms::Backend& inner_;
 };
 
 // The main window shown at a client area of `width` by 9/16 of it, its first painting done.
