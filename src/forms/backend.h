@@ -76,9 +76,8 @@ public:
     virtual bool isShown() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
-    // Repaints a rectangle of the client area (logical pixels), or all of it.
+    // Repaints a rectangle of the client area (logical pixels).
     virtual void invalidate(const RectF& area) = 0;
-    virtual void invalidateAll() = 0;
     // Rebuilds the menu bar from the form's menus; follows the windowed controls' tab order.
     virtual void buildMenus() = 0;
     virtual void updateTabOrder() = 0;

@@ -332,11 +332,6 @@ void QtWindowPeer::invalidate(const RectF& area)
     update(QRectF(area.left, area.top, area.width, area.height));
 }
 
-void QtWindowPeer::invalidateAll()
-{
-    surface_->update();
-}
-
 namespace {
 
 void addItems(QMenu* menu, const MenuItem& parent)

@@ -78,7 +78,6 @@ public:
     void show() override;
     void hide() override;
     void invalidate(const RectF& area) override;
-    void invalidateAll() override;
     void buildMenus() override;
     void updateTabOrder() override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;

@@ -45,7 +45,6 @@ public:
     void show() override;
     void hide() override;
     void invalidate(const RectF& area) override;
-    void invalidateAll() override;
     void buildMenus() override;
     void updateTabOrder() override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
@@ -55,6 +54,8 @@ public:
     void present() override;
 
 private:
+    // Repaints the whole client area.
+    void invalidateAll();
     // The page's window takes the page's width and the design's proportions.
     void fitToPage();
     Form& form_;
