@@ -283,6 +283,81 @@ private slots:
                                                               .arg(tickedAt).arg(restartedAt)));
     }
 
+    // A repeating timer keeps its beat: the n-th tick never comes before n intervals have
+    // run, however the ticks before it were late.
+    void ticksNeverComeEarly()
+    {
+        Bench bench;
+        forms::Timer timer(bench, "timer");
+        QElapsedTimer clock;
+        std::vector<qint64> ticks;
+        timer.Tick = [&] { ticks.push_back(clock.nsecsElapsed()); };
+        clock.start();
+        timer.Interval = 15;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 8, 5000);
+        timer.Enabled = false;
+        for (size_t n = 0; n < ticks.size(); ++n)
+            QVERIFY2(ticks[n] >= qint64(n + 1) * 15'000'000,
+                     qPrintable(QString("tick %1 at %2 us").arg(n + 1).arg(ticks[n] / 1000)));
+    }
+
+    // While a tick's handler runs (here a long nested wait, as the reveal makes) the timer's
+    // tick is not delivered again; the ticks that fell due meanwhile come as one, after it,
+    // and the beat goes on from there.
+    void aTickIsNotDeliveredInsideItsOwnHandler()
+    {
+        Bench bench;
+        forms::Timer timer(bench, "timer");
+        QElapsedTimer clock;
+        int depth = 0;
+        int deepest = 0;
+        std::vector<qint64> ticks;
+        qint64 handlerEnded = -1;
+        timer.Tick = [&] {
+            ticks.push_back(clock.elapsed());
+            deepest = std::max(deepest, ++depth);
+            if (ticks.size() == 1) {
+                while (clock.elapsed() < ticks[0] + 200)
+                    forms::WaitForEvents();
+                handlerEnded = clock.elapsed();
+            }
+            --depth;
+        };
+        QTimer beat; // other events, so that the nested wait keeps turning
+        beat.start(5);
+        clock.start();
+        timer.Interval = 20;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 5000);
+        timer.Enabled = false;
+        QCOMPARE(deepest, 1);
+        QVERIFY(ticks[1] >= handlerEnded);
+        QVERIFY2(ticks[2] - ticks[1] >= 19, qPrintable(QString("third tick %1 ms after the second").arg(ticks[2] - ticks[1])));
+    }
+
+    // A handler may stop its own timer, or start it afresh: no tick follows the first, and
+    // the second counts its whole interval from the restart.
+    void aHandlerStopsOrRestartsItsOwnTimer()
+    {
+        Bench bench;
+        forms::Timer timer(bench, "timer");
+        QElapsedTimer clock;
+        std::vector<qint64> ticks;
+        timer.Tick = [&] {
+            ticks.push_back(clock.elapsed());
+            if (ticks.size() == 1)
+                timer.Interval = 120;
+            else
+                timer.Enabled = false;
+        };
+        clock.start();
+        timer.Interval = 10;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() == 2, 5000);
+        const qint64 second = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= second + 100, 5000);
+        QCOMPARE(ticks.size(), size_t(2));
+        QVERIFY2(ticks[1] - ticks[0] >= 119, qPrintable(QString("restarted tick %1 ms after the first").arg(ticks[1] - ticks[0])));
+    }
+
     void messageBoxesAreRussianWithoutIcon_data()
     {
         QTest::addColumn<int>("style");

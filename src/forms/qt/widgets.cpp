@@ -8,8 +8,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace forms::qt {
 
@@ -173,19 +179,71 @@ void QtPictureBox::resizeEvent(QResizeEvent* event)
 }
 
 QtTimer::QtTimer(Timer& timer)
+    : timer_(timer), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [&timer] { timer.elapsed(); });
+    if (fd_ < 0)
+        qFatal("timerfd_create: %s", std::strerror(errno));
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    notifier_->setEnabled(false);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { fire(); });
+}
+
+QtTimer::~QtTimer()
+{
+    *alive_ = false;
+    notifier_.reset();
+    ::close(fd_);
+}
+
+// Sets the kernel timer to ring at `due` (steady_clock and CLOCK_MONOTONIC are one clock on
+// Linux); a time already past rings at once.
+void QtTimer::arm(Clock::time_point due)
+{
+    using namespace std::chrono;
+    due_ = due;
+    const auto since = duration_cast<nanoseconds>(due.time_since_epoch()).count();
+    itimerspec spec{};
+    spec.it_value.tv_sec = time_t(since / 1000000000);
+    spec.it_value.tv_nsec = long(since % 1000000000);
+    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
+        spec.it_value.tv_nsec = 1;
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
 }
 
 void QtTimer::start(int milliseconds)
 {
-    timer_.start(milliseconds);
+    interval_ = std::chrono::milliseconds(std::max(1, milliseconds));
+    running_ = true;
+    arm(Clock::now() + interval_);
+    notifier_->setEnabled(!inHandler_);
 }
 
 void QtTimer::stop()
 {
-    timer_.stop();
+    running_ = false;
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+    notifier_->setEnabled(false);
+}
+
+void QtTimer::fire()
+{
+    std::uint64_t expirations = 0;
+    if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !running_)
+        return;
+    const Clock::time_point now = Clock::now();
+    Clock::time_point next = due_ + interval_;
+    if (next <= now)
+        next = now + interval_;
+    arm(next);
+    notifier_->setEnabled(false);
+    inHandler_ = true;
+    const std::shared_ptr<bool> alive = alive_;
+    timer_.elapsed();
+    if (!*alive)
+        return;
+    inHandler_ = false;
+    notifier_->setEnabled(running_);
 }
 
 } // namespace forms::qt

@@ -1,6 +1,6 @@
 // The windowed controls and timers on Qt: a horizontal scroll bar that reports a change on
 // release, on arrow and track clicks and on keys (never while dragging), a sunken picture box
-// with its own drawing layers, and a precise repeating timer.
+// with its own drawing layers, and a repeating timer that keeps time to the microsecond.
 #pragma once
 
 #include "forms/backend.h"
@@ -9,7 +9,10 @@
 #include <QFrame>
 #include <QObject>
 #include <QScrollBar>
-#include <QTimer>
+#include <QSocketNotifier>
+
+#include <chrono>
+#include <memory>
 
 namespace forms {
 class HScrollBar;
@@ -61,14 +64,31 @@ private:
     LayeredCanvas canvas_;
 };
 
+// A kernel timer (timerfd) watched by the event loop. Qt's own timers round every wait up to
+// a whole millisecond, which makes each of the charges' pauses end up to a millisecond late;
+// this one ends them when due. As with Qt's timers, a tick is not delivered again while its
+// handler still runs (its nested waits included); a tick that fell due meanwhile comes once,
+// after the handler, and the countdown runs on from the tick that was due, not from the late
+// one, unless that has passed too.
 class QtTimer : public TimerPeer {
 public:
     explicit QtTimer(Timer& timer);
+    ~QtTimer() override;
     void start(int milliseconds) override;
     void stop() override;
 
 private:
-    QTimer timer_;
+    using Clock = std::chrono::steady_clock;
+    void arm(Clock::time_point due);
+    void fire();
+    Timer& timer_;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    Clock::duration interval_{};
+    Clock::time_point due_{};
+    bool running_ = false;
+    bool inHandler_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace forms::qt
