@@ -24,7 +24,12 @@ inline constexpr const char* aboutDescription[] = {
     "История версий:",
 };
 inline constexpr const char* aboutVersionPrefix = "Версия ";
+// The year, the systems the build runs on and what it is built with.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* aboutVersionFacts = ", 2026, веб-браузер, WebAssembly. ";
+#else
 inline constexpr const char* aboutVersionFacts = ", 2026, Linux (Debian 12 и новее), Qt 6. ";
+#endif
 inline constexpr const char* aboutNotes[] = {
     " ",
     "Модель прибора: поле катушки 35,07 мкТл на 1 А,",

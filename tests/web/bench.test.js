@@ -223,6 +223,8 @@ test('menus: documents in new tabs, the About box and the authors window', async
   const about = await bench.dialog(page);
   assert.equal(about.title, 'О ПРОГРАММЕ');
   assert.ok(about.text.startsWith('Программа моделирует работу тангенс-гальванометра\n'));
+  const version = about.text.split('\n')[5];
+  assert.ok(version.includes('веб-браузер') && !version.includes('Qt'), `the version line names the browser: ${version}`);
   assert.deepEqual(about.buttons, ['ОК']);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('.veil'));
