@@ -5,7 +5,9 @@
 # grey top side is there), the processor share with the source off and with the charges
 # flowing at slowdowns 1, 5 and 20 and the peak resident memory (bench/current_cpu.sh), and
 # the pacing of the pauses against slowdown × 10 ms (bench/current_pacing on the X display).
-# With a second program (bench's spinning_wait) the processor share is measured for it too.
+# With a second program (bench's spinning_wait) the processor share is measured for it too,
+# and with bench's bare_repaint what a plain Qt window animating the same spots as often costs
+# on this machine and display (its timer's lateness and its processor share).
 # Prints the machine and its load with every figure; never fails on the figures.
 #
 #   bench/program_figures.sh [BUILD_DIR] [RUNS] [SECONDS]
@@ -81,4 +83,20 @@ done
 
 if [ -x "$build/bin/spinning_wait" ]; then
     processor "$build/bin/spinning_wait" "spinning wait (pauses loop on DoEvents)"
+fi
+
+# A plain Qt window repainting spots like the charges' at the same pauses: the floor.
+if [ -x "$build/bin/bare_repaint" ]; then
+    : >"$work/bare"
+    for ((i = 0; i < runs; i++)); do
+        (cd "$work" && QT_QPA_PLATFORM=xcb "$build/bin/bare_repaint" "$seconds") >>"$work/bare" 2>/dev/null || true
+    done
+    for pause in 10 50 200; do
+        lines=$(grep "^pause *$pause ms" "$work/bare" || true)
+        printf 'bare Qt window, pause %3d ms: lateness median %s ms, 99%% %s ms; %s %% of one core, %s us per step   [load %s]\n' "$pause" \
+            "$(sed -n 's/.*lateness median \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.* 99% \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.*processor \([0-9.]*\) %.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.*, \([0-9.]*\) us per step.*/\1/p' <<<"$lines" | median)" "$(load)"
+    done
 fi
