@@ -210,6 +210,7 @@ void QtTimer::arm(Clock::time_point due)
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
 }
 
+// Starts the countdown afresh: the first tick comes one interval from now.
 void QtTimer::start(int milliseconds)
 {
     interval_ = std::chrono::milliseconds(std::max(1, milliseconds));
@@ -218,6 +219,7 @@ void QtTimer::start(int milliseconds)
     notifier_->setEnabled(!inHandler_);
 }
 
+// Stops the ticks; none that has fallen due is delivered afterwards.
 void QtTimer::stop()
 {
     running_ = false;
@@ -226,6 +228,7 @@ void QtTimer::stop()
     notifier_->setEnabled(false);
 }
 
+// Delivers a tick that has fallen due, after setting the kernel timer for the next one.
 void QtTimer::fire()
 {
     std::uint64_t expirations = 0;
