@@ -1,11 +1,13 @@
 // What the machine and Qt charge for an animation like the charges', before any of the bench's
 // own work: a plain window of the bench's size whose timer, every `pause`, moves a ring of 49
 // small discs one step round a rectangle the size of the wire loop and repaints just those
-// spots. Prints, at the pauses of slowdowns 1, 5 and 20, how late the timer's ticks come
+// spots. Prints, at the pauses of slowdowns 1, 5 and 20 (10, 50 and 200 ms), how late the timer's ticks come
 // against the moment each pause was due (median and 99th percentile), the processor share of
 // one core and the processor time per step. A figure-printing tool, not a test.
 //
 //   bare_repaint [SECONDS]      (on the X display of $DISPLAY unless QT_QPA_PLATFORM is set)
+#include "figures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,22 +16,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-double processorMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
 
 // Discs every 24.5 pixels round the loop of the bench at a client width of 800, shifted by a
 // third of that spacing at each step, as the three phases of the charges are.
@@ -76,14 +67,6 @@ private:
     int phase_ = 0;
 };
 
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5))];
-}
-
 // Steps the ring for `seconds` after a second of settling, each pause counted from the end
 // of the step before, as the bench's pauses are.
 void measure(Ring& ring, int pauseMs, double seconds)
@@ -117,8 +100,8 @@ void measure(Ring& ring, int pauseMs, double seconds)
     const double processor = processorMs() - processorBefore;
     timer.stop();
     const size_t steps = lateness.size();
-    std::printf("pause %3d ms: %4zu steps; tick lateness median %.3f ms, 99%% %.3f ms; processor %.1f %% of one core, %.0f us per step\n",
-                pauseMs, steps, percentile(lateness, 0.5), percentile(lateness, 0.99), 100 * processor / double(wall.elapsed()),
+    std::printf("slowdown %2d (pause %3d ms): %5zu steps; tick lateness median %.3f ms, 99%% %.3f ms; processor %.1f %% of one core, %.0f us per step\n",
+                pauseMs / 10, pauseMs, steps, percentile(lateness, 0.5), percentile(lateness, 0.99), 100 * processor / double(wall.elapsed()),
                 steps > 0 ? 1000 * processor / double(steps) : 0.0);
 }
 

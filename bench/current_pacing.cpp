@@ -6,6 +6,7 @@
 // handling), and the processor time per phase. A figure-printing tool, not a test.
 //
 //   current_pacing [SECONDS]      (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
+#include "figures.h"
 #include "pass_through_backend.h"
 #include "forms/backend.h"
 #include "forms/controls.h"
@@ -18,9 +19,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <sys/resource.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,14 +31,6 @@ QElapsedTimer clock_;
 double nowMs()
 {
     return clock_.nsecsElapsed() / 1e6;
-}
-
-double processorMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
 // When the animation's timer last began a countdown, and of how long.
@@ -77,14 +67,6 @@ public:
         return std::make_unique<WatchedTimer>(inner_.createTimer(timer), timer.name() == "Timer1");
     }
 };
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(share * (values.size() - 1) + 0.5))];
-}
 
 // Runs the charges for `seconds` at `slowdown` and prints the figures.
 void measure(int slowdown, double seconds)

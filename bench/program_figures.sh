@@ -68,18 +68,31 @@ processor() { # processor PROGRAM LABEL
 }
 processor "$program" "bench"
 
+# Runs a figure-printing program on the X display $runs times into a file.
+run_on_display() { # run_on_display PROGRAM FILE
+    : >"$2"
+    local i
+    for ((i = 0; i < runs; i++)); do
+        (cd "$work" && QT_QPA_PLATFORM=xcb "$1" "$seconds") >>"$2" 2>/dev/null || true
+    done
+}
+
+# Medians over the runs of the lines per slowdown that current_pacing and bare_repaint print.
+pacing_figures() { # pacing_figures LABEL FILE
+    local slowdown lines
+    for slowdown in 1 5 20; do
+        lines=$(grep "^slowdown *$slowdown " "$2" || true)
+        printf '%s, slowdown %2d: lateness median %s ms, 99%% %s ms; %s %% of one core, %s us per step   [load %s]\n' "$1" "$slowdown" \
+            "$(sed -n 's/.*lateness median \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.* 99% \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.*processor \([0-9.]*\) %.*/\1/p' <<<"$lines" | median)" \
+            "$(sed -n 's/.*, \([0-9.]*\) us per \(phase\|step\).*/\1/p' <<<"$lines" | median)" "$(load)"
+    done
+}
+
 # Pacing on the X display: lateness of every pause's end against slowdown × 10 ms.
-: >"$work/pacing"
-for ((i = 0; i < runs; i++)); do
-    (cd "$work" && QT_QPA_PLATFORM=xcb "$build/bin/current_pacing" "$seconds") >>"$work/pacing" 2>/dev/null || true
-done
-for slowdown in 1 5 20; do
-    lines=$(grep "^slowdown *$slowdown " "$work/pacing" || true)
-    printf 'pacing, slowdown %2d: lateness median %s ms, 99%% %s ms; %s us processor per phase   [load %s]\n' "$slowdown" \
-        "$(sed -n 's/.*lateness median \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
-        "$(sed -n 's/.* 99% \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
-        "$(sed -n 's/.*, \([0-9.]*\) us per phase.*/\1/p' <<<"$lines" | median)" "$(load)"
-done
+run_on_display "$build/bin/current_pacing" "$work/pacing"
+pacing_figures "pacing" "$work/pacing"
 
 if [ -x "$build/bin/spinning_wait" ]; then
     processor "$build/bin/spinning_wait" "spinning wait (pauses loop on DoEvents)"
@@ -87,16 +100,6 @@ fi
 
 # A plain Qt window repainting spots like the charges' at the same pauses: the floor.
 if [ -x "$build/bin/bare_repaint" ]; then
-    : >"$work/bare"
-    for ((i = 0; i < runs; i++)); do
-        (cd "$work" && QT_QPA_PLATFORM=xcb "$build/bin/bare_repaint" "$seconds") >>"$work/bare" 2>/dev/null || true
-    done
-    for pause in 10 50 200; do
-        lines=$(grep "^pause *$pause ms" "$work/bare" || true)
-        printf 'bare Qt window, pause %3d ms: lateness median %s ms, 99%% %s ms; %s %% of one core, %s us per step   [load %s]\n' "$pause" \
-            "$(sed -n 's/.*lateness median \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
-            "$(sed -n 's/.* 99% \([0-9.]*\) ms.*/\1/p' <<<"$lines" | median)" \
-            "$(sed -n 's/.*processor \([0-9.]*\) %.*/\1/p' <<<"$lines" | median)" \
-            "$(sed -n 's/.*, \([0-9.]*\) us per step.*/\1/p' <<<"$lines" | median)" "$(load)"
-    done
+    run_on_display "$build/bin/bare_repaint" "$work/bare"
+    pacing_figures "bare Qt window" "$work/bare"
 fi
