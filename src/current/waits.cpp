@@ -3,24 +3,31 @@
 
 #include "forms/runtime.h"
 
+namespace {
+
+// Runs `timer` for `seconds` and handles events until its tick handler sets the interval to 0
+// (or the program is ending); a pause that rounds to no milliseconds returns at once.
+void pause(forms::Timer& timer, double seconds)
+{
+    timer.Enabled = true;
+    timer.Interval = forms::cint(seconds * 1000);
+    while (timer.Interval >= 1 && !forms::ending())
+        forms::WaitForEvents();
+    timer.Enabled = false;
+}
+
+} // namespace
+
 // Pauses the current animation for `seconds`, handling events meanwhile.
 void Form1::Wait1(double seconds)
 {
-    Timer1.Enabled = true;
-    Timer1.Interval = forms::cint(seconds * 1000);
-    while (Timer1.Interval >= 1 && !forms::ending())
-        forms::WaitForEvents();
-    Timer1.Enabled = false;
+    pause(Timer1, seconds);
 }
 
 // Pauses the answer reveal for `seconds`, handling events meanwhile.
 void Form1::Wait2(double seconds)
 {
-    Timer2.Enabled = true;
-    Timer2.Interval = forms::cint(seconds * 1000);
-    while (Timer2.Interval >= 1 && !forms::ending())
-        forms::WaitForEvents();
-    Timer2.Enabled = false;
+    pause(Timer2, seconds);
 }
 
 // Ends a Wait1 pause.
