@@ -196,7 +196,7 @@ QtTimer::~QtTimer()
 }
 
 // Sets the kernel timer to ring at `due` (steady_clock and CLOCK_MONOTONIC are one clock on
-// Linux); a time already past rings at once.
+// Linux, counting from boot); a time already past rings at once.
 void QtTimer::arm(Clock::time_point due)
 {
     using namespace std::chrono;
@@ -205,8 +205,6 @@ void QtTimer::arm(Clock::time_point due)
     itimerspec spec{};
     spec.it_value.tv_sec = time_t(since / 1000000000);
     spec.it_value.tv_nsec = long(since % 1000000000);
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-        spec.it_value.tv_nsec = 1;
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
 }
 
