@@ -29,34 +29,18 @@ SurfaceWidget::SurfaceWidget(Form& form, QWidget* parent) : QWidget(parent), for
 
 namespace {
 
-// The region as few patches as is cheap, since every patch costs more to set up than a few
-// pixels cost to paint: rectangles side by side in a row with only a narrow gap between them
-// are joined, and so are rectangles of the same width stacked on one another.
+// The region's own rectangles, cut into pieces at most `tallestPatch` rows tall. Each is
+// painted clipped to itself: the painter copies a rectangle inside its clip at full speed, but
+// blends one that crosses the clip's edge span by span, at several times the cost.
 std::vector<QRect> patchesOf(const QRegion& area)
 {
-    constexpr int narrowGap = 24;
     // Qt hands the blending of a patch taller than about 96 rows to its thread pool, and
     // waking those threads for every repaint costs more than the blending itself.
     constexpr int tallestPatch = 64;
-    std::vector<QRect> rows;
-    for (const QRect& rect : area) {
-        if (!rows.empty() && rect.top() == rows.back().top() && rect.bottom() == rows.back().bottom()
-            && rect.left() - rows.back().right() <= narrowGap)
-            rows.back() = rows.back().united(rect);
-        else
-            rows.push_back(rect);
-    }
     std::vector<QRect> patches;
-    for (const QRect& rect : rows) {
-        const auto above = std::find_if(patches.begin(), patches.end(), [&](const QRect& patch) {
-            return patch.left() == rect.left() && patch.right() == rect.right() && patch.bottom() + 1 == rect.top()
-                && rect.bottom() - patch.top() < tallestPatch;
-        });
-        if (above != patches.end())
-            above->setBottom(rect.bottom());
-        else
-            patches.push_back(rect);
-    }
+    for (const QRect& rect : area)
+        for (int top = rect.top(); top <= rect.bottom(); top += tallestPatch)
+            patches.emplace_back(rect.left(), top, rect.width(), std::min(tallestPatch, rect.bottom() + 1 - top));
     return patches;
 }
 
@@ -65,8 +49,10 @@ std::vector<QRect> patchesOf(const QRegion& area)
 void SurfaceWidget::paintArea(QPainter& painter, const QRegion& area)
 {
     const std::vector<QRect> patches = patchesOf(area);
-    for (const QRect& patch : patches)
+    for (const QRect& patch : patches) {
+        painter.setClipRect(patch);
         canvas_.paint(painter, QRectF(patch));
+    }
     const double k = form_.pixelsPerUnit();
     const auto& controls = form_.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
