@@ -15,22 +15,29 @@ mergeInto(LibraryManager.library, {
       return context;
     },
     // A crisp disc (or ring) in whole device pixels round the pixel nearest the centre: it
-    // leaves no trace once the same circle is drawn over it in another colour. The rows of
-    // each kind of disc are worked out once.
-    shapes: {},
+    // leaves no trace once the same circle is drawn over it in another colour. Each kind of
+    // disc is drawn once into a small canvas of its own and copied from then on: the charges
+    // are many and drawn often, and one copy costs the browser less than a fill per row.
+    sprites: {},
     disc: function(context, x, y, radius, width, outline, filled, fill, ratio) {
       var r = Math.round(radius);
-      var key = [r, width, filled, outline === fill, ratio].join();
-      var spans = BenchSurfaces.shapes[key];
-      if (!spans) spans = BenchSurfaces.shapes[key] = BenchSurfaces.spans(r, width, filled, outline === fill, ratio);
-      var left = Math.floor((Math.round(x) - r) * ratio), top = Math.floor((Math.round(y) - r) * ratio);
-      var styles = [BenchSurfaces.color(outline), BenchSurfaces.color(fill)];
-      var style = -1;
+      var key = [r, width, filled, outline, fill, ratio].join();
+      var sprite = BenchSurfaces.sprites[key];
+      if (!sprite) sprite = BenchSurfaces.sprites[key] = BenchSurfaces.sprite(r, width, filled, outline, fill, ratio);
       context.setTransform(1, 0, 0, 1, 0, 0);
+      context.drawImage(sprite, Math.floor((Math.round(x) - r) * ratio), Math.floor((Math.round(y) - r) * ratio));
+    },
+    sprite: function(r, width, filled, outline, fill, ratio) {
+      var spans = BenchSurfaces.spans(r, width, filled, outline === fill, ratio);
+      var canvas = document.createElement('canvas');
+      canvas.width = canvas.height = Math.max(1, Math.ceil((2 * r + 1) * ratio));
+      var context = canvas.getContext('2d');
+      var styles = [BenchSurfaces.color(outline), BenchSurfaces.color(fill)];
       for (var i = 0; i < spans.length; i += 4) {
-        if (spans[i + 3] !== style) context.fillStyle = styles[style = spans[i + 3]];
-        context.fillRect(left + spans[i], top + spans[i + 1], spans[i + 2], 1);
+        context.fillStyle = styles[spans[i + 3]];
+        context.fillRect(spans[i], spans[i + 1], spans[i + 2], 1);
       }
+      return canvas;
     },
     // The disc of radius r (pixels) with its outline `width` wide, as rows of device pixels:
     // x, row, length and paint (0 the outline's colour, 1 the fill's), from the corner.
