@@ -358,6 +358,26 @@ private slots:
         QVERIFY2(ticks[1] - ticks[0] >= 119, qPrintable(QString("restarted tick %1 ms after the first").arg(ticks[1] - ticks[0])));
     }
 
+    // A timer of the Qt front end started at 0 ms (the benchmarks' pause of one turn of the
+    // event loop; the control itself never starts one so) ticks on and on until stopped: a
+    // kernel timer set to a time of 0 would instead be switched off.
+    void aZeroIntervalTicksUntilStopped()
+    {
+        Bench bench;
+        forms::Timer timer(bench, "timer");
+        timer.Interval = 60000; // the control's own countdown, far off
+        int ticks = 0;
+        timer.Tick = [&] { ++ticks; };
+        forms::qt::QtTimer immediate(timer);
+        immediate.start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 1000);
+        immediate.stop();
+        const int stopped = ticks;
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(ticks, stopped);
+    }
+
     void messageBoxesAreRussianWithoutIcon_data()
     {
         QTest::addColumn<int>("style");

@@ -208,10 +208,11 @@ void QtTimer::arm(Clock::time_point due)
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
 }
 
-// Starts the countdown afresh: the first tick comes one interval from now.
+// Starts the countdown afresh: the first tick comes one interval from now. An interval of 0
+// ticks at every turn of the event loop, as a Qt timer of 0 does.
 void QtTimer::start(int milliseconds)
 {
-    interval_ = std::chrono::milliseconds(std::max(1, milliseconds));
+    interval_ = std::chrono::milliseconds(std::max(0, milliseconds));
     running_ = true;
     arm(Clock::now() + interval_);
     notifier_->setEnabled(!inHandler_);
