@@ -4,6 +4,7 @@
 
 #include "forms/backend.h"
 #include "forms/form.h"
+#include "forms/qt/canvas.h"
 #include "forms/runtime.h"
 
 #include <QtTest>
@@ -153,6 +154,52 @@ private slots:
         QVERIFY(benchtest::pixelAt(image, 140, 60).lightness() < 80);
         QCOMPARE(benchtest::pixelAt(image, 100, 60), fillStyle == 0 ? qcolor(yellow) : qcolor(grey));
         QCOMPARE(benchtest::pixelAt(image, 100, 15), qcolor(grey));
+    }
+
+    // The small discs (the charges) are crisp at any density: every pixel is the outline, the
+    // fill or untouched; the middle is the fill, the rim the outline, one pixel further out is
+    // untouched; and the same circle drawn over in the wire's colour leaves no trace of it.
+    void smallCirclesAreCrispAndLeaveNoTrace_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("ratio 1, radius 3") << 1.0 << 3.0;
+        QTest::newRow("ratio 1.25, radius 3") << 1.25 << 3.0;
+        QTest::newRow("ratio 1.5, radius 2") << 1.5 << 2.0;
+        QTest::newRow("ratio 2, radius 3") << 2.0 << 3.0;
+        QTest::newRow("ratio 2, radius 4") << 2.0 << 4.0;
+    }
+    void smallCirclesAreCrispAndLeaveNoTrace()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, radius);
+        const forms::Color black = forms::rgb(0, 0, 0);
+        forms::qt::LayeredCanvas canvas;
+        canvas.resize(QSize(40, 30), ratio, grey);
+        canvas.circle(forms::Layer::Screen, 20.4, 14.6, radius, 1, black, true, yellow);
+        const QImage drawn = canvas.image(forms::Layer::Screen);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                QVERIFY2(isTransparent(c) || c == qcolor(black) || c == qcolor(yellow),
+                         qPrintable(QString("pixel %1, %2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
+            }
+        const int rim = 20 + int(radius);
+        QCOMPARE(benchtest::pixelAt(drawn, 20, 15), qcolor(yellow));
+        QCOMPARE(benchtest::pixelAt(drawn, rim, 15), qcolor(black));
+        QCOMPARE(benchtest::pixelAt(drawn, 40 - rim, 15), qcolor(black));
+        QCOMPARE(benchtest::pixelAt(drawn, 20, 15 - int(radius)), qcolor(black));
+        QVERIFY(isTransparent(benchtest::pixelAt(drawn, rim + 1, 15)));
+        QVERIFY(isTransparent(benchtest::pixelAt(drawn, 20, 15 + int(radius) + 1)));
+
+        canvas.circle(forms::Layer::Screen, 20.4, 14.6, radius, 1, wire, true, wire);
+        const QImage after = canvas.image(forms::Layer::Screen);
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QColor c = after.pixelColor(x, y);
+                QVERIFY2(isTransparent(c) || c == qcolor(wire),
+                         qPrintable(QString("pixel %1, %2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
+            }
     }
 
     void printMovesToTheNextLine()

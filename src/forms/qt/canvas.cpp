@@ -41,28 +41,38 @@ void preparePainter(QPainter& painter)
 // colour, which leaves no trace only when every pixel is either fully painted or untouched.
 constexpr double crispRadius = 4;
 
-// A small circle with a one-pixel outline, written straight into the pixels round the pixel
-// nearest its centre: the pixels whose centres lie within half a pixel of the circle take the
-// outline colour, those inside it the fill. Row by row these are runs: the outline from the
-// outer edge in to the inner one on either side, the fill between. The charges are many and
-// drawn often, and this costs a small part of what a painter takes for the same disc.
+// A small circle with an outline one pixel wide, written straight into the device pixels: at
+// any density it is centred on the middle of the pixel nearest (x, y), and the device pixels
+// whose centres lie within half a pixel of the circle take the outline colour, those inside it
+// the fill. Row by row these are runs: the outline from the outer edge in to the inner one on
+// either side, the fill between. The charges are many and drawn often, and this costs a small
+// part of what a painter takes for the same disc.
 void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
 {
-    const int cx = int(std::lround(x));
-    const int cy = int(std::lround(y));
-    const double outer = (radius + 0.5) * (radius + 0.5);
-    const double inner = radius >= 0.5 ? (radius - 0.5) * (radius - 0.5) : -1;
-    const int reach = int(std::floor(radius + 0.5));
+    const double ratio = image.devicePixelRatio();
+    // The centre in device pixels, counted so that a pixel's index is its centre's coordinate.
+    const double cx = (std::round(x) + 0.5) * ratio - 0.5;
+    const double cy = (std::round(y) + 0.5) * ratio - 0.5;
+    const double outer = (radius + 0.5) * ratio;
+    const double inner = (radius - 0.5) * ratio;
     const int width = image.width();
     const int height = image.height();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (int dy = -reach; dy <= reach; ++dy) {
-        const int py = cy + dy;
-        if (py < 0 || py >= height)
-            continue;
-        const int rowOuter = int(std::floor(std::sqrt(outer - dy * dy)));
-        const int rowInner = inner >= dy * dy ? int(std::floor(std::sqrt(inner - dy * dy))) : -1;
+    const int top = std::max(0, int(std::ceil(cy - outer)));
+    const int bottom = std::min(height - 1, int(std::floor(cy + outer)));
+    for (int py = top; py <= bottom; ++py) {
+        const double dy = py - cy;
+        const double outerHalf = std::sqrt(std::max(0.0, outer * outer - dy * dy));
+        const int outerLeft = int(std::ceil(cx - outerHalf));
+        const int outerRight = int(std::floor(cx + outerHalf));
+        int innerLeft = outerRight + 1;
+        int innerRight = outerRight;
+        if (inner >= 0 && inner * inner >= dy * dy) {
+            const double innerHalf = std::sqrt(inner * inner - dy * dy);
+            innerLeft = int(std::ceil(cx - innerHalf));
+            innerRight = int(std::floor(cx + innerHalf));
+        }
         auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
         const auto paint = [&](int from, int to, QRgb colour) {
             from = std::max(from, 0);
@@ -70,10 +80,10 @@ void crispCircle(QImage& image, double x, double y, double radius, QRgb outline,
             if (from <= to)
                 std::fill(pixels + from, pixels + to + 1, colour);
         };
-        paint(cx - rowOuter, cx - rowInner - 1, outline);
+        paint(outerLeft, innerLeft - 1, outline);
         if (filled)
-            paint(cx - rowInner, cx + rowInner, fill);
-        paint(cx + rowInner + 1, cx + rowOuter, outline);
+            paint(innerLeft, innerRight, fill);
+        paint(innerRight + 1, outerRight, outline);
     }
 }
 
@@ -136,7 +146,7 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
     radius = std::abs(radius);
     const int penWidth = std::max(1, width);
     QImage& image = target(layer);
-    if (radius <= crispRadius && penWidth == 1 && image.devicePixelRatio() == 1) {
+    if (radius <= crispRadius && penWidth == 1) {
         crispCircle(image, x, y, radius, qRgb(redOf(outline), greenOf(outline), blueOf(outline)), filled,
                     qRgb(redOf(fill), greenOf(fill), blueOf(fill)));
     } else {
@@ -147,7 +157,7 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
         if (radius > crispRadius) {
             painter.drawEllipse(QPointF(x, y), radius, radius);
         } else {
-            // Crisp, round the pixel nearest the centre, as at the screen's own density.
+            // A small circle with a wider outline: crisp, round the pixel nearest the centre.
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.drawEllipse(QPointF(std::round(x), std::round(y)), radius, radius);
         }
