@@ -7,7 +7,9 @@
 # the pacing of the pauses against slowdown × 10 ms (bench/current_pacing on the X display).
 # With a second program (bench's spinning_wait) the processor share is measured for it too,
 # and with bench's bare_repaint what a plain Qt window animating the same spots as often costs
-# on this machine and display (its timer's lateness and its processor share).
+# on this machine and display (its timer's lateness and its processor share); bench's
+# bare_sleep, a process that only sleeps the same pauses, shows how late the machine wakes any
+# program at all.
 # Prints the machine and its load with every figure; never fails on the figures.
 #
 #   bench/program_figures.sh [BUILD_DIR] [RUNS] [SECONDS]
@@ -102,4 +104,10 @@ fi
 if [ -x "$build/bin/bare_repaint" ]; then
     run_on_display "$build/bin/bare_repaint" "$work/bare"
     pacing_figures "bare Qt window" "$work/bare"
+fi
+
+# A process that only sleeps the same pauses: how late the machine wakes any program.
+if [ -x "$build/bin/bare_sleep" ]; then
+    run_on_display "$build/bin/bare_sleep" "$work/sleep"
+    pacing_figures "bare sleep" "$work/sleep"
 fi
