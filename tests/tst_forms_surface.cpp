@@ -9,7 +9,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -36,6 +38,20 @@ QColor qcolor(forms::Color c)
 bool isTransparent(const QColor& c)
 {
     return c.alpha() == 0;
+}
+
+// The first pixel of `image` neither transparent nor of one of the `allowed` colours, as
+// "x, y is #aarrggbb"; empty when there is none.
+QString strayPixel(const QImage& image, std::initializer_list<forms::Color> allowed)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (!isTransparent(c)
+                && std::none_of(allowed.begin(), allowed.end(), [&](forms::Color a) { return c == qcolor(a); }))
+                return QString("%1, %2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb));
+        }
+    return {};
 }
 
 } // namespace
@@ -178,12 +194,8 @@ private slots:
         canvas.resize(QSize(40, 30), ratio, grey);
         canvas.circle(forms::Layer::Screen, 20.4, 14.6, radius, 1, black, true, yellow);
         const QImage drawn = canvas.image(forms::Layer::Screen);
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor c = drawn.pixelColor(x, y);
-                QVERIFY2(isTransparent(c) || c == qcolor(black) || c == qcolor(yellow),
-                         qPrintable(QString("pixel %1, %2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
-            }
+        const QString stray = strayPixel(drawn, {black, yellow});
+        QVERIFY2(stray.isEmpty(), qPrintable(stray));
         const int rim = 20 + int(radius);
         QCOMPARE(benchtest::pixelAt(drawn, 20, 15), qcolor(yellow));
         QCOMPARE(benchtest::pixelAt(drawn, rim, 15), qcolor(black));
@@ -193,13 +205,8 @@ private slots:
         QVERIFY(isTransparent(benchtest::pixelAt(drawn, 20, 15 + int(radius) + 1)));
 
         canvas.circle(forms::Layer::Screen, 20.4, 14.6, radius, 1, wire, true, wire);
-        const QImage after = canvas.image(forms::Layer::Screen);
-        for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x) {
-                const QColor c = after.pixelColor(x, y);
-                QVERIFY2(isTransparent(c) || c == qcolor(wire),
-                         qPrintable(QString("pixel %1, %2 is %3").arg(x).arg(y).arg(c.name(QColor::HexArgb))));
-            }
+        const QString trace = strayPixel(canvas.image(forms::Layer::Screen), {wire});
+        QVERIFY2(trace.isEmpty(), qPrintable(trace));
     }
 
     void printMovesToTheNextLine()
