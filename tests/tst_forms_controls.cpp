@@ -1,6 +1,7 @@
 // The controls of the forms runtime: properties, stacking and clicks, sliders and their change
 // event, timers, message boxes and the end of the program.
 #include "support/bench_test.h"
+#include "support/scroll_bar.h"
 
 #include "forms/backend.h"
 #include "forms/controls.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
 namespace {
@@ -65,21 +65,6 @@ public:
     QWidget* surface() { return dynamic_cast<forms::qt::QtWindowPeer&>(peer()).surface(); }
     QScrollBar* sliderWidget() { return dynamic_cast<forms::qt::QtScrollBar*>(slider.peer()); }
 };
-
-// Where a part of a scroll bar (an arrow, the track, the thumb) lies in the widget.
-QRect partOf(QScrollBar* widget, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(widget);
-    option.orientation = Qt::Horizontal;
-    option.minimum = widget->minimum();
-    option.maximum = widget->maximum();
-    option.sliderPosition = widget->sliderPosition();
-    option.sliderValue = widget->value();
-    option.singleStep = widget->singleStep();
-    option.pageStep = widget->pageStep();
-    return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
-}
 
 } // namespace
 
@@ -214,8 +199,8 @@ private slots:
         bench.slider.Value = 50;
         bench.changes.clear();
         QScrollBar* widget = bench.sliderWidget();
-        const QRect addLine = partOf(widget, QStyle::SC_ScrollBarAddLine);
-        const QRect subPage = partOf(widget, QStyle::SC_ScrollBarSubPage);
+        const QRect addLine = benchtest::sliderPart(widget, QStyle::SC_ScrollBarAddLine);
+        const QRect subPage = benchtest::sliderPart(widget, QStyle::SC_ScrollBarSubPage);
         QTest::mouseClick(widget, Qt::LeftButton, {}, addLine.center());
         QCOMPARE(bench.changes, QList<int>{51});
         QTest::mouseClick(widget, Qt::LeftButton, {}, subPage.center());
@@ -229,7 +214,7 @@ private slots:
         bench.slider.Value = 50;
         bench.changes.clear();
         QScrollBar* widget = bench.sliderWidget();
-        const QRect thumb = partOf(widget, QStyle::SC_ScrollBarSlider);
+        const QRect thumb = benchtest::sliderPart(widget, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(widget, Qt::LeftButton, {}, thumb.center());
         QTest::mouseMove(widget, thumb.center() + QPoint(30, 0));
         QTest::mouseMove(widget, thumb.center() + QPoint(50, 0));

@@ -9,6 +9,7 @@
 // closely but not always tick for tick.
 #include "support/ammeter.h"
 #include "support/bench_test.h"
+#include "support/scroll_bar.h"
 
 #include "forms/format.h"
 #include "forms/qt/widgets.h"
@@ -30,8 +31,6 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -417,25 +416,6 @@ constexpr quint32 fixedSeed = 20261212;
 constexpr int defaultActions = 1500;
 // Nested runs of the animation and reveals beyond this depth of handlers are not started.
 constexpr int deepestStart = 6;
-
-// A part of a scroll bar (arrow, track, thumb) as its style lays it out.
-QRect sliderPart(QScrollBar* bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    option.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar) & bar->rect();
-}
 
 // The process's resident memory.
 long residentKilobytes()
@@ -1027,7 +1007,7 @@ void Soak::sliderClick()
     QScrollBar* widget = sliderWidget(*bar);
     const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
                                         QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
-    const QRect area = sliderPart(widget, parts[below(4)]);
+    const QRect area = benchtest::sliderPart(widget, parts[below(4)]);
     if (area.isEmpty())
         return;
     const QPoint p(area.left() + below(area.width()), area.top() + below(area.height()));
@@ -1041,8 +1021,8 @@ void Soak::sliderDrag()
     if (!bar)
         return;
     QScrollBar* widget = sliderWidget(*bar);
-    const QRect thumb = sliderPart(widget, QStyle::SC_ScrollBarSlider);
-    const QRect groove = sliderPart(widget, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = benchtest::sliderPart(widget, QStyle::SC_ScrollBarSlider);
+    const QRect groove = benchtest::sliderPart(widget, QStyle::SC_ScrollBarGroove);
     if (thumb.isEmpty() || groove.isEmpty())
         return;
     const QPoint from = thumb.center();
