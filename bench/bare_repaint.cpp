@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -99,10 +98,7 @@ void measure(Ring& ring, int pauseMs, double seconds)
     loop.exec();
     const double processor = processorMs() - processorBefore;
     timer.stop();
-    const size_t steps = lateness.size();
-    std::printf("slowdown %2d (pause %3d ms): %5zu steps; tick lateness median %.3f ms, 99%% %.3f ms; processor %.1f %% of one core, %.0f us per step\n",
-                pauseMs / 10, pauseMs, steps, percentile(lateness, 0.5), percentile(lateness, 0.99), 100 * processor / double(wall.elapsed()),
-                steps > 0 ? 1000 * processor / double(steps) : 0.0);
+    printSteps(pauseMs, lateness, processor, double(wall.elapsed()));
 }
 
 } // namespace

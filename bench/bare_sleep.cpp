@@ -9,7 +9,6 @@
 
 #include <time.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -38,10 +37,7 @@ void measure(int pauseMs, double seconds)
     }
     const double processor = processorMs() - processorBefore;
     const double wall = nowMs() - start;
-    const size_t steps = lateness.size();
-    std::printf("slowdown %2d (pause %3d ms): %5zu steps; tick lateness median %.3f ms, 99%% %.3f ms; processor %.1f %% of one core, %.0f us per step\n",
-                pauseMs / 10, pauseMs, steps, percentile(lateness, 0.5), percentile(lateness, 0.99), 100 * processor / wall,
-                steps > 0 ? 1000 * processor / double(steps) : 0.0);
+    printSteps(pauseMs, lateness, processor, wall);
 }
 
 } // namespace
