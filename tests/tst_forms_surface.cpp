@@ -54,6 +54,16 @@ QString strayPixel(const QImage& image, std::initializer_list<forms::Color> allo
     return {};
 }
 
+// The ink on a layer drawn over transparency: its coverage summed over every device pixel.
+double inkOf(const QImage& image)
+{
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) / 255.0;
+    return ink;
+}
+
 } // namespace
 
 class TestFormsSurface : public QObject {
@@ -207,6 +217,119 @@ private slots:
         canvas.circle(forms::Layer::Screen, 20.4, 14.6, radius, 1, wire, true, wire);
         const QString trace = strayPixel(canvas.image(forms::Layer::Screen), {wire});
         QVERIFY2(trace.isEmpty(), qPrintable(trace));
+    }
+
+    // Smoothed strokes and circles hold the ink of their true shapes: a segment with round
+    // ends is a rectangle and a disc, a ring its width times its length, a filled circle the
+    // disc to the outer edge of its outline (areas in device pixels).
+    void smoothedShapesHoldTheirInk_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QLineF>("segment"); // null: the circle below instead
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<double>("area");
+        const double pi = 3.14159265358979;
+        const auto stroke = [&](double length, double width) { return length * width + pi * width * width / 4; };
+        QTest::newRow("3 px at 30°") << 1.0 << QLineF(20, 20, 20 + 40 * std::cos(pi / 6), 20 + 40 * std::sin(pi / 6))
+                                     << 3 << 0.0 << false << stroke(40, 3);
+        QTest::newRow("5 px at 45°") << 1.0 << QLineF(15.3, 12.8, 55.3, 52.8) << 5 << 0.0 << false
+                                     << stroke(40 * std::sqrt(2.0), 5);
+        QTest::newRow("9 px, steep") << 1.0 << QLineF(30, 5, 36, 55) << 9 << 0.0 << false
+                                     << stroke(std::hypot(6.0, 50.0), 9);
+        QTest::newRow("a dot 5 px across") << 1.0 << QLineF(30, 30, 30, 30) << 5 << 0.0 << false << pi * 2.5 * 2.5;
+        QTest::newRow("1 px at 60°, ratio 2")
+            << 2.0 << QLineF(20, 10, 20 + 30 * std::cos(pi / 3), 10 + 30 * std::sin(pi / 3)) << 1 << 0.0 << false
+            << 4 * stroke(30, 1);
+        QTest::newRow("3 px at 120°, ratio 1.5")
+            << 1.5 << QLineF(50, 10, 50 + 30 * std::cos(2 * pi / 3), 10 + 30 * std::sin(2 * pi / 3)) << 3 << 0.0
+            << false << 2.25 * stroke(30, 3);
+        QTest::newRow("ring 3 px") << 1.0 << QLineF() << 3 << 24.0 << false << 2 * pi * 24 * 3;
+        QTest::newRow("filled circle, ratio 2") << 2.0 << QLineF() << 1 << 24.0 << true << 4 * pi * 24.5 * 24.5;
+    }
+    void smoothedShapesHoldTheirInk()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QLineF, segment);
+        QFETCH(int, width);
+        QFETCH(double, radius);
+        QFETCH(bool, filled);
+        QFETCH(double, area);
+        const forms::Color black = forms::rgb(0, 0, 0);
+        forms::qt::LayeredCanvas canvas;
+        canvas.resize(QSize(70, 70), ratio, grey);
+        if (segment.isNull() && radius > 0)
+            canvas.circle(forms::Layer::Screen, 35.2, 34.7, radius, width, black, filled, black);
+        else
+            canvas.line(forms::Layer::Screen, segment.x1(), segment.y1(), segment.x2(), segment.y2(), width, black);
+        const double ink = inkOf(canvas.image(forms::Layer::Screen));
+        QVERIFY2(std::abs(ink - area) <= 0.01 * area, qPrintable(QString("ink %1, area %2").arg(ink).arg(area)));
+    }
+
+    // A line one device pixel wide puts one pixel of ink in each column (each row, if steep),
+    // shared between the pixels nearest the line in the measure of their distance from it.
+    void hairlinesShareOnePixelOfInk_data()
+    {
+        QTest::addColumn<QLineF>("segment");
+        QTest::newRow("shallow, down") << QLineF(5.3, 10.2, 75.3, 31.9);
+        QTest::newRow("shallow, up") << QLineF(75, 12.5, 5, 40);
+        QTest::newRow("steep") << QLineF(20.6, 5, 48.1, 75);
+        QTest::newRow("diagonal") << QLineF(10, 10, 60, 60);
+        QTest::newRow("level, between two rows") << QLineF(5, 20.5, 75, 20.5);
+    }
+    void hairlinesShareOnePixelOfInk()
+    {
+        QFETCH(QLineF, segment);
+        forms::qt::LayeredCanvas canvas;
+        canvas.resize(QSize(80, 80), 1, grey);
+        canvas.line(forms::Layer::Screen, segment.x1(), segment.y1(), segment.x2(), segment.y2(), 1, forms::rgb(0, 0, 0));
+        const QImage image = canvas.image(forms::Layer::Screen);
+        const bool steep = std::abs(segment.dy()) > std::abs(segment.dx());
+        const QLineF along = steep ? QLineF(segment.y1(), segment.x1(), segment.y2(), segment.x2()) : segment;
+        const double first = std::min(along.x1(), along.x2()) + 2;
+        const double last = std::max(along.x1(), along.x2()) - 2;
+        for (int step = int(std::ceil(first)); step <= int(last); ++step) {
+            double ink = 0;
+            double moment = 0;
+            for (int across = 0; across < 80; ++across) {
+                const double a = qAlpha(steep ? image.pixel(across, step) : image.pixel(step, across)) / 255.0;
+                ink += a;
+                moment += a * across;
+            }
+            const double centre = along.y1() + (step - along.x1()) * along.dy() / along.dx();
+            QVERIFY2(std::abs(ink - 1) <= 0.01, qPrintable(QString("ink %1 at %2").arg(ink).arg(step)));
+            QVERIFY2(std::abs(moment / ink - centre) <= 0.01,
+                     qPrintable(QString("ink centred on %1, the line at %2").arg(moment / ink).arg(centre)));
+        }
+    }
+
+    // A partly covered pixel mixes the colour into what lies beneath in the measure it is
+    // covered, each channel alike; a shape reaching beyond the layer is cut at its edge.
+    void smoothedEdgesMixColours()
+    {
+        const forms::Color black = forms::rgb(0, 0, 0);
+        forms::qt::LayeredCanvas canvas;
+        canvas.resize(QSize(40, 30), 1, grey);
+        canvas.clear(forms::Layer::Persistent, yellow);
+        canvas.line(forms::Layer::Persistent, -20, 10.25, 60, 10.25, 1, wire);
+        const QImage image = canvas.image(forms::Layer::Persistent);
+        // Coverage is kept in 256 steps: each channel within one level of the exact mix.
+        const auto mixes = [](const QColor& c, double part) {
+            const auto near = [part](int channel, int over, int under) {
+                return std::abs(channel - (over * part + under * (1 - part))) <= 1;
+            };
+            return near(c.red(), 128, 235) && near(c.green(), 128, 253) && near(c.blue(), 128, 74);
+        };
+        for (int x : {0, 20, 39}) {
+            QVERIFY2(mixes(benchtest::pixelAt(image, x, 10), 0.75), qPrintable(benchtest::pixelAt(image, x, 10).name()));
+            QVERIFY2(mixes(benchtest::pixelAt(image, x, 11), 0.25), qPrintable(benchtest::pixelAt(image, x, 11).name()));
+        }
+        QCOMPARE(benchtest::pixelAt(image, 20, 9), qcolor(yellow));
+        QCOMPARE(benchtest::pixelAt(image, 20, 12), qcolor(yellow));
+        canvas.circle(forms::Layer::Persistent, 0, 0, 15, 3, black, true, black);
+        QCOMPARE(benchtest::pixelAt(canvas.image(forms::Layer::Persistent), 0, 0), QColor(Qt::black));
+        QCOMPARE(benchtest::pixelAt(canvas.image(forms::Layer::Persistent), 17, 0), qcolor(yellow));
     }
 
     void printMovesToTheNextLine()

@@ -1,5 +1,7 @@
 #include "forms/qt/canvas.h"
 
+#include "forms/qt/raster.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,63 +30,14 @@ QFont toQFont(const Font& font)
 
 namespace {
 
-// Surfaces draw with pixel centres at whole coordinates, as the bench's routines expect:
-// a one-pixel line at x = 600 fills exactly the pixel column 600 at any density.
-void preparePainter(QPainter& painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0.5, 0.5);
-}
-
 // Circles up to this radius (pixels) are drawn crisp. Smoothing would only blur so small a
 // disc, and such discs are taken away again by drawing the same circle over them in another
 // colour, which leaves no trace only when every pixel is either fully painted or untouched.
 constexpr double crispRadius = 4;
 
-// A small circle with an outline one pixel wide, written straight into the device pixels: at
-// any density it is centred on the middle of the pixel nearest (x, y), and the device pixels
-// whose centres lie within half a pixel of the circle take the outline colour, those inside it
-// the fill. Row by row these are runs: the outline from the outer edge in to the inner one on
-// either side, the fill between. The charges are many and drawn often, and this costs a small
-// part of what a painter takes for the same disc.
-void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
+QRgb toQRgb(Color color)
 {
-    const double ratio = image.devicePixelRatio();
-    // The centre in device pixels, counted so that a pixel's index is its centre's coordinate.
-    const double cx = (std::round(x) + 0.5) * ratio - 0.5;
-    const double cy = (std::round(y) + 0.5) * ratio - 0.5;
-    const double outer = (radius + 0.5) * ratio;
-    const double inner = (radius - 0.5) * ratio;
-    const int width = image.width();
-    const int height = image.height();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const int top = std::max(0, int(std::ceil(cy - outer)));
-    const int bottom = std::min(height - 1, int(std::floor(cy + outer)));
-    for (int py = top; py <= bottom; ++py) {
-        const double dy = py - cy;
-        const double outerHalf = std::sqrt(std::max(0.0, outer * outer - dy * dy));
-        const int outerLeft = int(std::ceil(cx - outerHalf));
-        const int outerRight = int(std::floor(cx + outerHalf));
-        int innerLeft = outerRight + 1;
-        int innerRight = outerRight;
-        if (inner >= 0 && inner * inner >= dy * dy) {
-            const double innerHalf = std::sqrt(inner * inner - dy * dy);
-            innerLeft = int(std::ceil(cx - innerHalf));
-            innerRight = int(std::floor(cx + innerHalf));
-        }
-        auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
-        const auto paint = [&](int from, int to, QRgb colour) {
-            from = std::max(from, 0);
-            to = std::min(to, width - 1);
-            if (from <= to)
-                std::fill(pixels + from, pixels + to + 1, colour);
-        };
-        paint(outerLeft, innerLeft - 1, outline);
-        if (filled)
-            paint(innerLeft, innerRight, fill);
-        paint(innerRight + 1, outerRight, outline);
-    }
+    return qRgb(redOf(color), greenOf(color), blueOf(color));
 }
 
 QImage makeLayer(QSize logical, qreal ratio, const QImage& old, QColor fill)
@@ -118,9 +71,15 @@ void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color back
 
 QRectF LayeredCanvas::clear(Layer layer, Color background)
 {
-    target(layer).fill(layer == Layer::Persistent ? toQColor(background) : QColor(Qt::transparent));
-    if (layer == Layer::Screen)
+    if (layer == Layer::Persistent) {
+        persistent_.fill(toQRgb(background));
+    } else {
+        // A blank screen-only layer has nothing to take away, and nothing on the screen changes.
+        if (screenBlank_)
+            return {};
+        screen_.fill(Qt::transparent);
         screenBlank_ = true;
+    }
     return QRectF(QPointF(0, 0), QSizeF(size_));
 }
 
@@ -128,11 +87,8 @@ QRectF LayeredCanvas::line(Layer layer, double x1, double y1, double x2, double 
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return {};
-    QPainter painter(&target(layer));
-    preparePainter(painter);
     const int penWidth = std::max(1, width);
-    painter.setPen(QPen(toQColor(color), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    raster::segment(target(layer), x1, y1, x2, y2, penWidth, toQRgb(color));
     const double pad = penWidth / 2.0 + 2;
     return drawn(layer, QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
                             .adjusted(-pad, -pad, pad, pad));
@@ -146,21 +102,18 @@ QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int
     radius = std::abs(radius);
     const int penWidth = std::max(1, width);
     QImage& image = target(layer);
-    if (radius <= crispRadius && penWidth == 1) {
-        crispCircle(image, x, y, radius, qRgb(redOf(outline), greenOf(outline), blueOf(outline)), filled,
-                    qRgb(redOf(fill), greenOf(fill), blueOf(fill)));
+    if (radius > crispRadius) {
+        raster::circle(image, x, y, radius, penWidth, toQRgb(outline), filled, toQRgb(fill));
+    } else if (penWidth == 1) {
+        raster::crispCircle(image, x, y, radius, toQRgb(outline), filled, toQRgb(fill));
     } else {
+        // A small circle with a wider outline: crisp, round the middle of the pixel nearest
+        // the centre (pixel centres at whole coordinates).
         QPainter painter(&image);
         painter.setPen(QPen(toQColor(outline), penWidth));
         painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
-        preparePainter(painter);
-        if (radius > crispRadius) {
-            painter.drawEllipse(QPointF(x, y), radius, radius);
-        } else {
-            // A small circle with a wider outline: crisp, round the pixel nearest the centre.
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.drawEllipse(QPointF(std::round(x), std::round(y)), radius, radius);
-        }
+        painter.translate(0.5, 0.5);
+        painter.drawEllipse(QPointF(std::round(x), std::round(y)), radius, radius);
     }
     const double reach = radius + penWidth / 2.0 + 2;
     return drawn(layer, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));

@@ -1,0 +1,289 @@
+#include "forms/qt/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <limits>
+
+namespace forms::qt::raster {
+
+namespace {
+
+// A stretch of one row, in device pixels; empty while `lo` is above `hi`.
+struct Span {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+
+    bool empty() const { return !(lo <= hi); }
+    // The smallest span holding both: their union wherever the shape is convex.
+    void unite(const Span& other)
+    {
+        if (other.empty())
+            return;
+        lo = std::min(lo, other.lo);
+        hi = std::max(hi, other.hi);
+    }
+};
+
+// A logical coordinate in device pixels, counted so that a pixel's index is its centre.
+double toDevice(double logical, double ratio)
+{
+    return (logical + 0.5) * ratio - 0.5;
+}
+
+// The first index at or after `value`, kept within lo..hi whatever its size.
+int ceilIndex(double value, int lo, int hi)
+{
+    if (!(value > lo))
+        return lo;
+    if (value >= hi)
+        return hi;
+    const int index = int(value);
+    return index < value ? index + 1 : index;
+}
+
+// The last index at or before `value`, kept within lo..hi whatever its size.
+int floorIndex(double value, int lo, int hi)
+{
+    if (!(value > lo))
+        return lo;
+    if (value >= hi)
+        return hi;
+    const int index = int(value);
+    return index > value ? index - 1 : index;
+}
+
+// The part of row `y` within `reach` of the point (cx, cy).
+Span discSpan(double cx, double cy, double reach, double y)
+{
+    const double dy = y - cy;
+    const double halfSquared = reach * reach - dy * dy;
+    if (reach < 0 || halfSquared < 0)
+        return {};
+    const double half = std::sqrt(halfSquared);
+    return {cx - half, cx + half};
+}
+
+// The u for which lo <= c·u <= hi, `inverse` being 1 / c.
+Span solve(double c, double inverse, double lo, double hi)
+{
+    if (c > 0)
+        return {lo * inverse, hi * inverse};
+    if (c < 0)
+        return {hi * inverse, lo * inverse};
+    if (lo <= 0 && 0 <= hi)
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    return {};
+}
+
+// `colour` (opaque) laid over a premultiplied pixel with `alpha` of 255, two channels at a time.
+QRgb blend(QRgb pixel, QRgb colour, unsigned alpha)
+{
+    const unsigned rest = 255 - alpha;
+    unsigned redBlue = (colour & 0xff00ff) * alpha + (pixel & 0xff00ff) * rest;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    unsigned alphaGreen = ((colour >> 8) & 0xff00ff) * alpha + ((pixel >> 8) & 0xff00ff) * rest;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return redBlue | alphaGreen;
+}
+
+// Sets the pixels from `from` up to `to` to `colour`; runs across a large disc are long, and
+// the C library's wide-character fill writes them many pixels at a time.
+void fillRun(QRgb* from, QRgb* to, QRgb colour)
+{
+    if (to <= from)
+        return;
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(from), wchar_t(colour), std::size_t(to - from));
+    else
+        std::fill(from, to, colour);
+}
+
+// Paints `colour` over a pixel as far as the shape covers it (0 nothing, 1 wholly).
+inline void cover(QRgb& pixel, QRgb colour, double covered)
+{
+    if (!(covered > 0))
+        return;
+    if (covered >= 1)
+        pixel = colour;
+    else
+        pixel = blend(pixel, colour, unsigned(covered * 255 + 0.5));
+}
+
+// Paints a shape row by row from `top` to `bottom` (device pixels): `spans(y)` gives the
+// stretch of row y the shape touches and, inside it, the stretch it covers wholly; the
+// pixels of the second take `solid` (or are left alone without it), the others are shaded by
+// `shade(x, y, pixel)`. Only rows and columns of the image are visited, however far the
+// shape reaches beyond it.
+template <typename Spans, typename Shade>
+void paintRows(QImage& image, double top, double bottom, Spans spans, Shade shade, const QRgb* solid)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const int first = ceilIndex(top, 0, height);
+    const int last = floorIndex(bottom, -1, height - 1);
+    if (first > last)
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = first; y <= last; ++y) {
+        const auto [touched, whole] = spans(double(y));
+        if (touched.empty())
+            continue;
+        const int from = ceilIndex(touched.lo, 0, width);
+        const int to = floorIndex(touched.hi, -1, width - 1);
+        if (from > to)
+            continue;
+        int wholeFrom = to + 1;
+        int wholeTo = to;
+        if (!whole.empty()) {
+            wholeFrom = ceilIndex(whole.lo, from, to + 1);
+            wholeTo = floorIndex(whole.hi, wholeFrom - 1, to);
+        }
+        auto* const pixels = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = from; x < wholeFrom; ++x)
+            shade(x, y, pixels[x]);
+        if (solid)
+            fillRun(pixels + wholeFrom, pixels + wholeTo + 1, *solid);
+        for (int x = wholeTo + 1; x <= to; ++x)
+            shade(x, y, pixels[x]);
+    }
+}
+
+} // namespace
+
+void segment(QImage& image, double x1, double y1, double x2, double y2, double width, QRgb colour)
+{
+    const double ratio = image.devicePixelRatio();
+    const double ax = toDevice(x1, ratio);
+    const double ay = toDevice(y1, ratio);
+    const double dx = toDevice(x2, ratio) - ax;
+    const double dy = toDevice(y2, ratio) - ay;
+    const double half = width * ratio / 2;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double length = std::sqrt(lengthSquared);
+    const bool long_ = lengthSquared > 0;
+    const double inverseLength = long_ ? 1 / length : 0;
+    const double inverseDx = dx != 0 ? 1 / dx : 0;
+    const double inverseDy = dy != 0 ? 1 / dy : 0;
+    // A line no wider than a device pixel has one pixel's worth of ink in each column (each
+    // row, if steep) shared by the pixels nearest it, as thin lines are drawn on screens: its
+    // ramp is measured across the columns rather than square to the line.
+    const double major = std::max(std::abs(dx), std::abs(dy));
+    const double stretch = half <= 0.5 && major > 0 ? length / major : 1.0;
+    const double reach = (half + 0.5) / stretch;
+    // Pixels within `core` of the segment are wholly covered; a line no wider than a pixel has
+    // too few such pixels to be worth finding.
+    const double core = half > 0.5 ? half - 0.5 : -1;
+
+    // The part of row y within `distance` of the segment: the band along it and the discs round
+    // its ends, one stretch as the shape is convex. With u = x - ax and k = y - ay the band is
+    // where 0 <= u·dx + k·dy <= length² and |k·dx - u·dy| <= distance·length.
+    const auto within = [=](double k, double distance) {
+        Span span;
+        if (distance < 0)
+            return span;
+        if (std::abs(k) <= distance)
+            span.unite(discSpan(ax, 0, distance, k));
+        if (std::abs(k - dy) <= distance)
+            span.unite(discSpan(ax + dx, dy, distance, k));
+        if (long_) {
+            const Span along = solve(dx, inverseDx, -k * dy, lengthSquared - k * dy);
+            const Span across = solve(dy, inverseDy, k * dx - distance * length, k * dx + distance * length);
+            span.unite({std::max(along.lo, across.lo) + ax, std::min(along.hi, across.hi) + ax});
+        }
+        return span;
+    };
+    const auto spans = [=](double y) { return std::pair{within(y - ay, reach), within(y - ay, core)}; };
+    // Beside the segment a pixel's distance is square to the line; beyond its ends it is the
+    // distance to the nearer end.
+    const auto shade = [=](int x, int y, QRgb& pixel) {
+        const double u = x - ax;
+        const double k = y - ay;
+        const double along = u * dx + k * dy;
+        double distance;
+        if (along > 0 && along < lengthSquared) {
+            distance = std::abs(k * dx - u * dy) * inverseLength;
+        } else {
+            const double ex = along > 0 ? u - dx : u;
+            const double ey = along > 0 ? k - dy : k;
+            distance = std::sqrt(ex * ex + ey * ey);
+        }
+        cover(pixel, colour, half + 0.5 - distance * stretch);
+    };
+    paintRows(image, std::min(ay, ay + dy) - reach, std::max(ay, ay + dy) + reach, spans, shade, &colour);
+}
+
+void circle(QImage& image, double x, double y, double radius, double width, QRgb outline, bool filled, QRgb fill)
+{
+    const double ratio = image.devicePixelRatio();
+    const double cx = toDevice(x, ratio);
+    const double cy = toDevice(y, ratio);
+    const double r = std::abs(radius) * ratio;
+    const double half = width * ratio / 2;
+    const double reach = r + half + 0.5;
+    // Inside this the outline is gone and the fill, if any, is whole.
+    const double bare = r - half - 0.5;
+    const auto spans = [=](double row) {
+        return std::pair{discSpan(cx, cy, reach, row), discSpan(cx, cy, bare, row)};
+    };
+    // An outline no wider than a device pixel is thin as a thin segment is: its ramp measured
+    // across the columns, or the rows where the circle runs steep.
+    const bool thin = half <= 0.5;
+    const auto shade = [=](int px, int py, QRgb& pixel) {
+        const double u = px - cx;
+        const double k = py - cy;
+        const double d = std::sqrt(u * u + k * k);
+        if (filled)
+            cover(pixel, fill, r + 0.5 - d);
+        const double major = std::max(std::abs(u), std::abs(k));
+        const double stretch = thin && major > 0 ? d / major : 1.0;
+        cover(pixel, outline, half + 0.5 - std::abs(d - r) * stretch);
+    };
+    paintRows(image, cy - reach, cy + reach, spans, shade, filled ? &fill : nullptr);
+}
+
+// Row by row the crisp circle's pixels are runs: the outline from the outer edge in to the
+// inner one on either side, the fill between.
+void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
+{
+    const double ratio = image.devicePixelRatio();
+    const double cx = toDevice(std::round(x), ratio);
+    const double cy = toDevice(std::round(y), ratio);
+    const double outer = (radius + 0.5) * ratio;
+    const double inner = (radius - 0.5) * ratio;
+    const int width = image.width();
+    const int height = image.height();
+    if (!(cx + outer >= 0 && cx - outer <= width && cy + outer >= 0 && cy - outer <= height))
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int top = std::max(0, int(std::ceil(cy - outer)));
+    const int bottom = std::min(height - 1, int(std::floor(cy + outer)));
+    for (int py = top; py <= bottom; ++py) {
+        const double dy = py - cy;
+        const double outerHalf = std::sqrt(std::max(0.0, outer * outer - dy * dy));
+        const int outerLeft = int(std::ceil(cx - outerHalf));
+        const int outerRight = int(std::floor(cx + outerHalf));
+        int innerLeft = outerRight + 1;
+        int innerRight = outerRight;
+        if (inner >= 0 && inner * inner >= dy * dy) {
+            const double innerHalf = std::sqrt(inner * inner - dy * dy);
+            innerLeft = int(std::ceil(cx - innerHalf));
+            innerRight = int(std::floor(cx + innerHalf));
+        }
+        auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
+        const auto paint = [&](int from, int to, QRgb colour) {
+            from = std::max(from, 0);
+            to = std::min(to, width - 1);
+            if (from <= to)
+                fillRun(pixels + from, pixels + to + 1, colour);
+        };
+        paint(outerLeft, innerLeft - 1, outline);
+        if (filled)
+            paint(innerLeft, innerRight, fill);
+        paint(innerRight + 1, outerRight, outline);
+    }
+}
+
+} // namespace forms::qt::raster

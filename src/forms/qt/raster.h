@@ -1,0 +1,26 @@
+// Shapes written straight into the premultiplied pixels of a layer image, at the image's
+// density, in logical coordinates whose whole numbers are pixel centres. The dial alone is
+// some two hundred segments and two large discs, redrawn at every layout; a painter opened for
+// each of them costs several times what the pixels do.
+#pragma once
+
+#include <QImage>
+
+namespace forms::qt::raster {
+
+// A segment `width` logical pixels wide with round ends, smoothed: each device pixel takes
+// `colour` in the measure its centre lies within the shape, a pixel's width of ramp across
+// the edge. A segment of no length is a round dot.
+void segment(QImage& image, double x1, double y1, double x2, double y2, double width, QRgb colour);
+
+// A circle of `radius` with an outline `width` wide centred on it, smoothed as `segment` is;
+// with `filled`, the inside up to the outline's middle is `fill`, the outline drawn over it.
+void circle(QImage& image, double x, double y, double radius, double width, QRgb outline, bool filled, QRgb fill);
+
+// A small circle with an outline one pixel wide, not smoothed: centred on the middle of the
+// pixel nearest (x, y), the device pixels whose centres lie within half a pixel of the circle
+// take the outline colour, those inside it the fill. Every pixel is either fully painted or
+// untouched, so drawing the same circle over it in another colour leaves no trace.
+void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill);
+
+} // namespace forms::qt::raster
