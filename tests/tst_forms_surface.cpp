@@ -160,6 +160,38 @@ private slots:
         QCOMPARE(benchtest::pixelAt(benchtest::grabSurface(sheet), 50, 40), qcolor(grey));
     }
 
+    // Cls leaves nothing of what was drawn, wherever it lay: after drawing on the layer, after
+    // clearing to another colour, after a resize that scaled the old picture.
+    void clsLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("drawn, then cleared") << "";
+        QTest::newRow("cleared to another colour") << "colour";
+        QTest::newRow("resized") << "resize";
+    }
+    void clsLeavesNothingBehind()
+    {
+        QFETCH(QString, before);
+        Sheet sheet;
+        sheet.DrawWidth = 5;
+        sheet.Line(0, 0, 199, 119, wire);
+        sheet.Line(31, 64, 33, 64, yellow);
+        sheet.FillStyle = 0;
+        sheet.Circle(190, 10, 30, wire);
+        sheet.Print("1.091");
+        if (before == "colour") {
+            sheet.BackColor = yellow;
+            sheet.Cls();
+            sheet.BackColor = grey;
+        } else if (before == "resize") {
+            sheet.peer().resizeClient(150, 90);
+        }
+        sheet.Cls();
+        const QString stray = strayPixel(benchtest::layer(sheet, forms::Layer::Persistent), {grey});
+        QVERIFY2(stray.isEmpty(), qPrintable(stray));
+        QVERIFY(strayPixel(benchtest::grabSurface(sheet), {grey}).isEmpty());
+    }
+
     void circlesOutlinedAndFilled_data()
     {
         QTest::addColumn<int>("fillStyle");

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRectF>
 
+#include <vector>
+
 namespace forms::qt {
 
 QColor toQColor(Color color);
@@ -34,6 +36,9 @@ private:
     // What is drawn into the persistent layer shows on the screen: the window repaints the
     // touched area from that layer, so whatever the screen-only layer held there is gone.
     QRectF drawn(Layer layer, const QRectF& area);
+    // Fills the persistent layer's inked tiles with `colour`; returns the logical rectangle
+    // round them.
+    QRectF clearInked(QRgb colour);
     QImage& target(Layer layer) { return layer == Layer::Persistent ? persistent_ : screen_; }
     QSize size_;
     qreal ratio_ = 1;
@@ -42,6 +47,14 @@ private:
     // Whether the screen-only layer holds nothing since it was last cleared, so that drawing
     // into the persistent layer has nothing of it to take away.
     bool screenBlank_ = true;
+    // The tiles of the persistent layer drawn on since it was last cleared to `clearedTo_`
+    // (while `cleared_`): the rest of it still holds that colour, so the next clear to the
+    // same colour need only fill these. A layout redraws a few instruments on a large window.
+    static constexpr int inkTile = 32; // device pixels
+    std::vector<bool> inkedTiles_;
+    int inkColumns_ = 0;
+    bool cleared_ = false;
+    Color clearedTo_ = 0;
 };
 
 } // namespace forms::qt

@@ -243,6 +243,15 @@ void circle(QImage& image, double x, double y, double radius, double width, QRgb
     paintRows(image, cy - reach, cy + reach, spans, shade, filled ? &fill : nullptr);
 }
 
+void fillRect(QImage& image, const QRect& area, QRgb colour)
+{
+    const QRect cut = area.intersected(image.rect());
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        auto* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        fillRun(pixels + cut.left(), pixels + cut.right() + 1, colour);
+    }
+}
+
 // Row by row the crisp circle's pixels are runs: the outline from the outer edge in to the
 // inner one on either side, the fill between.
 void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)

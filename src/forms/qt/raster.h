@@ -17,6 +17,9 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
 // with `filled`, the inside up to the outline's middle is `fill`, the outline drawn over it.
 void circle(QImage& image, double x, double y, double radius, double width, QRgb outline, bool filled, QRgb fill);
 
+// Sets the device pixels of `area` (cut to the image) to `colour`.
+void fillRect(QImage& image, const QRect& area, QRgb colour);
+
 // A small circle with an outline one pixel wide, not smoothed: centred on the middle of the
 // pixel nearest (x, y), the device pixels whose centres lie within half a pixel of the circle
 // take the outline colour, those inside it the fill. Every pixel is either fully painted or
