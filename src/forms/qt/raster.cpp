@@ -99,15 +99,12 @@ void fillRun(QRgb* from, QRgb* to, QRgb colour)
         std::fill(from, to, colour);
 }
 
-// Paints `colour` over a pixel as far as the shape covers it (0 nothing, 1 wholly).
+// Paints `colour` over a pixel as far as the shape covers it (0 nothing, 1 wholly). Blending
+// at a coverage of 0 or 1 gives the pixel or the colour exactly, so no pixel is worth a
+// branch: the coverage of neighbouring pixels is too irregular to foretell.
 inline void cover(QRgb& pixel, QRgb colour, double covered)
 {
-    if (!(covered > 0))
-        return;
-    if (covered >= 1)
-        pixel = colour;
-    else
-        pixel = blend(pixel, colour, unsigned(covered * 255 + 0.5));
+    pixel = blend(pixel, colour, unsigned(std::clamp(covered, 0.0, 1.0) * 255 + 0.5));
 }
 
 // Paints a shape row by row from `top` to `bottom` (device pixels): `spans(y)` gives the
@@ -150,6 +147,49 @@ void paintRows(QImage& image, double top, double bottom, Spans spans, Shade shad
     }
 }
 
+// A segment of some length no wider than a device pixel (`half` its half width), from
+// (ax, ay) by (dx, dy) in device pixels, walked along its major axis: the ramp is measured
+// across it, so every pixel it touches lies in one of the two rows (columns, if steep) nearest
+// the line, beyond its ends too. Beside the segment a pixel is covered by how near its centre
+// lies to the line; beyond the ends by how near it lies to the end, the distance stretched as
+// the ramp is.
+void hairline(QImage& image, double ax, double ay, double dx, double dy, double half, QRgb colour)
+{
+    const bool steep = std::abs(dy) > std::abs(dx);
+    const double startMajor = steep ? ay : ax;
+    const double startMinor = steep ? ax : ay;
+    const double major = steep ? dy : dx;
+    const double minor = steep ? dx : dy;
+    const double slope = minor / major;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double stretch = std::sqrt(lengthSquared) / std::abs(major);
+    const int majorSize = steep ? image.height() : image.width();
+    const int minorSize = steep ? image.width() : image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int first = ceilIndex(std::min(startMajor, startMajor + major) - 1, 0, majorSize);
+    const int last = floorIndex(std::max(startMajor, startMajor + major) + 1, -1, majorSize - 1);
+    for (int i = first; i <= last; ++i) {
+        const double u = i - startMajor;
+        const double centre = startMinor + u * slope;
+        const int nearest = floorIndex(centre, -1, minorSize);
+        for (int j = std::max(nearest, 0); j <= std::min(nearest + 1, minorSize - 1); ++j) {
+            const double k = j - startMinor;
+            const double along = u * major + k * minor;
+            double covered;
+            if (along > 0 && along < lengthSquared) {
+                covered = half + 0.5 - std::abs(j - centre);
+            } else {
+                const double eu = along > 0 ? u - major : u;
+                const double ek = along > 0 ? k - minor : k;
+                covered = half + 0.5 - std::sqrt(eu * eu + ek * ek) * stretch;
+            }
+            auto* const row = reinterpret_cast<QRgb*>(bits + (steep ? i : j) * stride);
+            cover(row[steep ? j : i], colour, covered);
+        }
+    }
+}
+
 } // namespace
 
 void segment(QImage& image, double x1, double y1, double x2, double y2, double width, QRgb colour)
@@ -161,20 +201,18 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
     const double dy = toDevice(y2, ratio) - ay;
     const double half = width * ratio / 2;
     const double lengthSquared = dx * dx + dy * dy;
+    // A line no wider than a device pixel has one pixel's worth of ink in each column (each
+    // row, if steep) shared by the pixels nearest it, as thin lines are drawn on screens.
+    if (half <= 0.5 && lengthSquared > 0)
+        return hairline(image, ax, ay, dx, dy, half, colour);
     const double length = std::sqrt(lengthSquared);
     const bool long_ = lengthSquared > 0;
     const double inverseLength = long_ ? 1 / length : 0;
     const double inverseDx = dx != 0 ? 1 / dx : 0;
     const double inverseDy = dy != 0 ? 1 / dy : 0;
-    // A line no wider than a device pixel has one pixel's worth of ink in each column (each
-    // row, if steep) shared by the pixels nearest it, as thin lines are drawn on screens: its
-    // ramp is measured across the columns rather than square to the line.
-    const double major = std::max(std::abs(dx), std::abs(dy));
-    const double stretch = half <= 0.5 && major > 0 ? length / major : 1.0;
-    const double reach = (half + 0.5) / stretch;
-    // Pixels within `core` of the segment are wholly covered; a line no wider than a pixel has
-    // too few such pixels to be worth finding.
-    const double core = half > 0.5 ? half - 0.5 : -1;
+    // Pixels within `reach` of the segment are touched, those within `core` wholly covered.
+    const double reach = half + 0.5;
+    const double core = half - 0.5;
 
     // The part of row y within `distance` of the segment: the band along it and the discs round
     // its ends, one stretch as the shape is convex. With u = x - ax and k = y - ay the band is
@@ -209,7 +247,7 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
             const double ey = along > 0 ? k - dy : k;
             distance = std::sqrt(ex * ex + ey * ey);
         }
-        cover(pixel, colour, half + 0.5 - distance * stretch);
+        cover(pixel, colour, reach - distance);
     };
     paintRows(image, std::min(ay, ay + dy) - reach, std::max(ay, ay + dy) + reach, spans, shade, &colour);
 }
