@@ -324,7 +324,7 @@ void crispCircle(QImage& image, double x, double y, double radius, QRgb outline,
             from = std::max(from, 0);
             to = std::min(to, width - 1);
             if (from <= to)
-                fillRun(pixels + from, pixels + to + 1, colour);
+                std::fill(pixels + from, pixels + to + 1, colour);
         };
         paint(outerLeft, innerLeft - 1, outline);
         if (filled)
