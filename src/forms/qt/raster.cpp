@@ -305,31 +305,26 @@ void crispCircle(QImage& image, double x, double y, double radius, QRgb outline,
         return;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const int top = std::max(0, int(std::ceil(cy - outer)));
-    const int bottom = std::min(height - 1, int(std::floor(cy + outer)));
+    const int top = ceilIndex(cy - outer, 0, height);
+    const int bottom = floorIndex(cy + outer, -1, height - 1);
     for (int py = top; py <= bottom; ++py) {
         const double dy = py - cy;
         const double outerHalf = std::sqrt(std::max(0.0, outer * outer - dy * dy));
-        const int outerLeft = int(std::ceil(cx - outerHalf));
-        const int outerRight = int(std::floor(cx + outerHalf));
+        // Every edge kept within the row: runs beyond it come out empty.
+        const int outerLeft = ceilIndex(cx - outerHalf, 0, width);
+        const int outerRight = floorIndex(cx + outerHalf, -1, width - 1);
         int innerLeft = outerRight + 1;
         int innerRight = outerRight;
         if (inner >= 0 && inner * inner >= dy * dy) {
             const double innerHalf = std::sqrt(inner * inner - dy * dy);
-            innerLeft = int(std::ceil(cx - innerHalf));
-            innerRight = int(std::floor(cx + innerHalf));
+            innerLeft = ceilIndex(cx - innerHalf, 0, width);
+            innerRight = floorIndex(cx + innerHalf, -1, width - 1);
         }
         auto* const pixels = reinterpret_cast<QRgb*>(bits + py * stride);
-        const auto paint = [&](int from, int to, QRgb colour) {
-            from = std::max(from, 0);
-            to = std::min(to, width - 1);
-            if (from <= to)
-                std::fill(pixels + from, pixels + to + 1, colour);
-        };
-        paint(outerLeft, innerLeft - 1, outline);
+        std::fill(pixels + outerLeft, pixels + std::max(outerLeft, innerLeft), outline);
         if (filled)
-            paint(innerLeft, innerRight, fill);
-        paint(innerRight + 1, outerRight, outline);
+            std::fill(pixels + innerLeft, pixels + std::max(innerLeft, innerRight + 1), fill);
+        std::fill(pixels + innerRight + 1, pixels + std::max(innerRight + 1, outerRight + 1), outline);
     }
 }
 
