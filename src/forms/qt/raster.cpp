@@ -76,7 +76,8 @@ Span solve(double c, double inverse, double lo, double hi)
     return {};
 }
 
-// `colour` (opaque) laid over a premultiplied pixel with `alpha` of 255, two channels at a time.
+// `colour` (opaque) laid over a premultiplied pixel at `alpha` out of 255, two channels at a
+// time; 0 leaves the pixel as it was and 255 gives the colour exactly.
 QRgb blend(QRgb pixel, QRgb colour, unsigned alpha)
 {
     const unsigned rest = 255 - alpha;
@@ -99,9 +100,8 @@ void fillRun(QRgb* from, QRgb* to, QRgb colour)
         std::fill(from, to, colour);
 }
 
-// Paints `colour` over a pixel as far as the shape covers it (0 nothing, 1 wholly). Blending
-// at a coverage of 0 or 1 gives the pixel or the colour exactly, so no pixel is worth a
-// branch: the coverage of neighbouring pixels is too irregular to foretell.
+// Paints `colour` over a pixel as far as the shape covers it (0 nothing, 1 wholly). No pixel
+// is worth a branch on its coverage, which is too irregular from pixel to pixel to foretell.
 inline void cover(QRgb& pixel, QRgb colour, double covered)
 {
     pixel = blend(pixel, colour, unsigned(std::clamp(covered, 0.0, 1.0) * 255 + 0.5));
