@@ -36,7 +36,7 @@ wait_for() { # wait_for SECONDS COMMAND...: polls until the command succeeds
 }
 
 # Xvfb picks a free display itself and reports its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 display_ready() { [ -s "$work/display" ]; }
 wait_for 10 display_ready || { echo "no display"; exit 1; }

@@ -12,7 +12,10 @@ SCREEN_H=1024
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
     rm -rf "$SHOT_DIR"
 }
 trap cleanup EXIT
@@ -37,12 +40,17 @@ finish() {
 }
 
 start_display() {
-    local n=50
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    export DISPLAY=":$n"
-    Xvfb "$DISPLAY" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
+    # The server takes a free display itself and writes its number once it listens: a display
+    # whose old server (another test's, just told to go) still holds it is never taken, as a
+    # check for its lock file beforehand could. Without -noreset the server starts itself
+    # afresh whenever its last client leaves, and the program, connecting just after the check
+    # below has left, finds no server for that moment and cannot start.
+    Xvfb -displayfd 3 -noreset -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$SHOT_DIR/display" >/dev/null 2>&1 &
     XVFB_PID=$!
-    wait_for "the display $DISPLAY" 10 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: no display"; exit 1; }
+    display_ready() { grep -q '^[0-9]' "$SHOT_DIR/display"; }
+    wait_for "the display" 10 display_ready || { echo "FAIL: no display"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$SHOT_DIR/display")"
+    xdpyinfo >/dev/null 2>&1 || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
 }
 
 # wait_for "what" seconds command...: polls until the command succeeds or the deadline passes.
