@@ -404,6 +404,11 @@ private slots:
         sheet.Circle(5, 5, nan);
         sheet.DrawWidth = 0;
         sheet.Line(0, 0, 1e9F, -1e9F);
+        sheet.Line(-3e38F, 5, 3e38F, 6);
+        sheet.Circle(10, 10, 1e7);
+        sheet.DrawWidth = 32767;
+        sheet.Line(5, 5, 6, 7);
+        sheet.Circle(-1e30F, 3e38F, 2);
         sheet.Cls();
         sheet.AutoRedraw = false;
         sheet.Cls();

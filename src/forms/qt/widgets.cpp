@@ -110,8 +110,10 @@ void QtPictureBox::sync()
 
 void QtPictureBox::touched(const QRectF& area)
 {
-    if (!area.isEmpty())
-        update(area.translated(contentsRect().topLeft()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    // Cut to the box before rounding to whole pixels: a shape may reach far beyond any int.
+    const QRectF shown = area.translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1) & QRectF(rect());
+    if (!area.isEmpty() && !shown.isEmpty())
+        update(shown.toAlignedRect());
 }
 
 void QtPictureBox::clear(Layer layer, Color background)

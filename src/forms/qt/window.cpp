@@ -160,7 +160,8 @@ constexpr int tile = 32;
 // charges) then make a few strips to mark and paint instead of a scatter of rectangles.
 void QtWindowPeer::update(const QRectF& area)
 {
-    const QRect touched = area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(surface_->rect());
+    // Cut to the surface before rounding to whole pixels: a shape may reach far beyond any int.
+    const QRect touched = (area.adjusted(-1, -1, 1, 1) & QRectF(surface_->rect())).toAlignedRect();
     if (touched.isEmpty())
         return;
     const int columns = (surface_->width() + tile - 1) / tile;
