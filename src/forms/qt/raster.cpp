@@ -206,8 +206,8 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
     if (half <= 0.5 && lengthSquared > 0)
         return hairline(image, ax, ay, dx, dy, half, colour);
     const double length = std::sqrt(lengthSquared);
-    const bool long_ = lengthSquared > 0;
-    const double inverseLength = long_ ? 1 / length : 0;
+    const bool hasLength = lengthSquared > 0;
+    const double inverseLength = hasLength ? 1 / length : 0;
     const double inverseDx = dx != 0 ? 1 / dx : 0;
     const double inverseDy = dy != 0 ? 1 / dy : 0;
     // Pixels within `reach` of the segment are touched, those within `core` wholly covered.
@@ -225,7 +225,7 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
             span.unite(discSpan(ax, 0, distance, k));
         if (std::abs(k - dy) <= distance)
             span.unite(discSpan(ax + dx, dy, distance, k));
-        if (long_) {
+        if (hasLength) {
             const Span along = solve(dx, inverseDx, -k * dy, lengthSquared - k * dy);
             const Span across = solve(dy, inverseDy, k * dx - distance * length, k * dx + distance * length);
             span.unite({std::max(along.lo, across.lo) + ax, std::min(along.hi, across.hi) + ax});
