@@ -69,8 +69,7 @@ void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color back
     screen_ = makeLayer(size_, ratio_, screen_, Qt::transparent);
     // The old picture, scaled, lies all over the new layer.
     cleared_ = false;
-    inkColumns_ = (persistent_.width() + inkTile - 1) / inkTile;
-    inkedTiles_.assign(size_t(inkColumns_) * size_t((persistent_.height() + inkTile - 1) / inkTile), false);
+    inked_.reset(persistent_.size());
 }
 
 QRectF LayeredCanvas::clear(Layer layer, Color background)
@@ -81,7 +80,7 @@ QRectF LayeredCanvas::clear(Layer layer, Color background)
         persistent_.fill(toQRgb(background));
         cleared_ = true;
         clearedTo_ = background;
-        std::fill(inkedTiles_.begin(), inkedTiles_.end(), false);
+        inked_.reset(persistent_.size());
     } else {
         // A blank screen-only layer has nothing to take away, and nothing on the screen changes.
         if (screenBlank_)
@@ -144,22 +143,10 @@ QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& t
 QRectF LayeredCanvas::clearInked(QRgb colour)
 {
     QRect filled;
-    const int rows = int(inkedTiles_.size()) / std::max(1, inkColumns_);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < inkColumns_;) {
-            if (!inkedTiles_[size_t(row * inkColumns_ + column)]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < inkColumns_ && inkedTiles_[size_t(row * inkColumns_ + column)])
-                inkedTiles_[size_t(row * inkColumns_ + column++)] = false;
-            const QRect run(first * inkTile, row * inkTile, (column - first) * inkTile, inkTile);
-            raster::fillRect(persistent_, run, colour);
-            filled |= run;
-        }
+    for (const QRect& run : inked_.takeRuns()) {
+        raster::fillRect(persistent_, run, colour);
+        filled |= run;
     }
-    filled &= persistent_.rect();
     if (filled.isEmpty())
         return {};
     return QRectF(QPointF(filled.topLeft()) / ratio_, QSizeF(filled.size()) / ratio_);
@@ -169,11 +156,9 @@ QRectF LayeredCanvas::drawn(Layer layer, const QRectF& area)
 {
     if (layer == Layer::Screen)
         screenBlank_ = false;
-    if (layer == Layer::Persistent && !area.isEmpty() && inkColumns_ > 0) {
-        const QRect device = (QRectF(area.topLeft() * ratio_, area.size() * ratio_) & QRectF(persistent_.rect())).toAlignedRect();
-        for (int row = device.top() / inkTile; row <= device.bottom() / inkTile && !device.isEmpty(); ++row)
-            for (int column = device.left() / inkTile; column <= device.right() / inkTile; ++column)
-                inkedTiles_[size_t(row * inkColumns_ + column)] = true;
+    if (layer == Layer::Persistent && !area.isEmpty()) {
+        // Cut to the layer before rounding to whole pixels: a shape may reach far beyond any int.
+        inked_.mark((QRectF(area.topLeft() * ratio_, area.size() * ratio_) & QRectF(persistent_.rect())).toAlignedRect());
     }
     if (layer == Layer::Persistent && !screenBlank_ && !area.isEmpty()) {
         QPainter painter(&screen_);

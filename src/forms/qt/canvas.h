@@ -2,13 +2,12 @@
 // persistent one and the transparent screen-only one above it.
 #pragma once
 
+#include "forms/qt/tiles.h"
 #include "forms/surface.h"
 #include "forms/types.h"
 
 #include <QImage>
 #include <QRectF>
-
-#include <vector>
 
 namespace forms::qt {
 
@@ -47,12 +46,11 @@ private:
     // Whether the screen-only layer holds nothing since it was last cleared, so that drawing
     // into the persistent layer has nothing of it to take away.
     bool screenBlank_ = true;
-    // The tiles of the persistent layer drawn on since it was last cleared to `clearedTo_`
-    // (while `cleared_`): the rest of it still holds that colour, so the next clear to the
-    // same colour need only fill these. A layout redraws a few instruments on a large window.
-    static constexpr int inkTile = 32; // device pixels
-    std::vector<bool> inkedTiles_;
-    int inkColumns_ = 0;
+    // The tiles of the persistent layer (32 device pixels) drawn on since it was last cleared
+    // to `clearedTo_` (while `cleared_`): the rest of it still holds that colour, so the next
+    // clear to the same colour need only fill these. A layout redraws a few instruments on a
+    // large window.
+    TileGrid inked_{32};
     bool cleared_ = false;
     Color clearedTo_ = 0;
 };

@@ -148,13 +148,6 @@ QtWindowPeer::~QtWindowPeer()
     delete window_;
 }
 
-namespace {
-
-// Side of the tiles in which drawn areas are counted for repainting, logical pixels.
-constexpr int tile = 32;
-
-} // namespace
-
 // Notes the tiles a drawing touched; the window is asked once, when the event loop next
 // turns, to repaint them all. The many small figures drawn between two repaints (the moving
 // charges) then make a few strips to mark and paint instead of a scatter of rectangles.
@@ -164,18 +157,11 @@ void QtWindowPeer::update(const QRectF& area)
     const QRect touched = (area.adjusted(-1, -1, 1, 1) & QRectF(surface_->rect())).toAlignedRect();
     if (touched.isEmpty())
         return;
-    const int columns = (surface_->width() + tile - 1) / tile;
-    const int rows = (surface_->height() + tile - 1) / tile;
-    if (columns != tileColumns_ || dirtyTiles_.size() != size_t(columns * rows)) {
+    if (dirtyTiles_.size() != surface_->size() && dirtyTiles_.reset(surface_->size())) {
         // A new size: whatever was noted before is repainted whole.
-        if (tileColumns_ != 0 && std::find(dirtyTiles_.begin(), dirtyTiles_.end(), true) != dirtyTiles_.end())
-            surface_->update();
-        tileColumns_ = columns;
-        dirtyTiles_.assign(size_t(columns * rows), false);
+        surface_->update();
     }
-    for (int row = touched.top() / tile; row <= touched.bottom() / tile; ++row)
-        for (int column = touched.left() / tile; column <= touched.right() / tile; ++column)
-            dirtyTiles_[size_t(row * columns + column)] = true;
+    dirtyTiles_.mark(touched);
     if (!flushPending_) {
         flushPending_ = true;
         QTimer::singleShot(0, surface_, [this] { flushUpdates(); });
@@ -187,20 +173,8 @@ void QtWindowPeer::flushUpdates()
 {
     flushPending_ = false;
     QRegion region;
-    const int rows = tileColumns_ > 0 ? int(dirtyTiles_.size()) / tileColumns_ : 0;
-    for (int row = 0; row < rows; ++row) {
-        int runStart = -1;
-        for (int column = 0; column <= tileColumns_; ++column) {
-            const bool dirty = column < tileColumns_ && dirtyTiles_[size_t(row * tileColumns_ + column)];
-            if (dirty && runStart < 0)
-                runStart = column;
-            if (!dirty && runStart >= 0) {
-                region += QRect(runStart * tile, row * tile, (column - runStart) * tile, tile);
-                runStart = -1;
-            }
-        }
-    }
-    std::fill(dirtyTiles_.begin(), dirtyTiles_.end(), false);
+    for (const QRect& run : dirtyTiles_.takeRuns())
+        region += run;
     surface_->update(region);
 }
 

@@ -5,6 +5,7 @@
 
 #include "forms/backend.h"
 #include "forms/qt/canvas.h"
+#include "forms/qt/tiles.h"
 
 #include <QMainWindow>
 #include <QRegion>
@@ -90,10 +91,8 @@ private:
     FormWindow* window_;
     SurfaceWidget* surface_;
     QSize designClient_;
-    // Tiles of the client area drawn on since the last repaint was asked for, row by row, and
-    // the tile columns they were counted in.
-    std::vector<bool> dirtyTiles_;
-    int tileColumns_ = 0;
+    // Tiles of the client area (32 logical pixels) drawn on since the last repaint was asked for.
+    TileGrid dirtyTiles_{32};
     bool flushPending_ = false;
 };
 
