@@ -68,17 +68,16 @@ void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color back
     persistent_ = makeLayer(size_, ratio_, persistent_, toQColor(background));
     screen_ = makeLayer(size_, ratio_, screen_, Qt::transparent);
     // The old picture, scaled, lies all over the new layer.
-    cleared_ = false;
+    clearedTo_.reset();
     inked_.reset(persistent_.size());
 }
 
 QRectF LayeredCanvas::clear(Layer layer, Color background)
 {
     if (layer == Layer::Persistent) {
-        if (cleared_ && clearedTo_ == background)
+        if (clearedTo_ == background)
             return clearInked(toQRgb(background));
         persistent_.fill(toQRgb(background));
-        cleared_ = true;
         clearedTo_ = background;
         inked_.reset(persistent_.size());
     } else {

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QRectF>
 
+#include <optional>
+
 namespace forms::qt {
 
 QColor toQColor(Color color);
@@ -47,12 +49,11 @@ private:
     // into the persistent layer has nothing of it to take away.
     bool screenBlank_ = true;
     // The tiles of the persistent layer (32 device pixels) drawn on since it was last cleared
-    // to `clearedTo_` (while `cleared_`): the rest of it still holds that colour, so the next
-    // clear to the same colour need only fill these. A layout redraws a few instruments on a
-    // large window.
+    // to `clearedTo_` (none after a resize): the rest of it still holds that colour, so the
+    // next clear to the same colour need only fill these. A layout redraws a few instruments
+    // on a large window.
     TileGrid inked_{32};
-    bool cleared_ = false;
-    Color clearedTo_ = 0;
+    std::optional<Color> clearedTo_;
 };
 
 } // namespace forms::qt
