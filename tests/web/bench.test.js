@@ -129,7 +129,8 @@ test('sliders: arrows by one, the track by the large change, a dragged thumb onl
   await page.mouse.move(now.x + now.width / 2, now.y + now.height / 2);
   await page.mouse.down();
   await page.mouse.move(track.x + 1, now.y + now.height / 2, { steps: 5 });
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll2"] .thumb').style.left === '0px');
+  await bench.roundTrip(page);
   assert.equal(await value(), 75, 'nothing changes while the thumb is dragged');
   await page.mouse.up();
   await settles(0);
@@ -172,8 +173,9 @@ for (const scale of [1, 1.25]) test(`charges run clockwise, then counter-clockwi
 
   await bench.clickAt(page, g.sourceSpot);
   await page.waitForFunction((t) => document.title === t, texts.mainCaption);
-  await page.waitForTimeout(200);
-  assert.deepEqual(await bench.chargesOnTopWire(page, g.topWire), [], 'switched off, the charges are gone');
+  // The run's last cycle may still draw for a few pauses after the click.
+  await bench.until(async () => (await bench.chargesOnTopWire(page, g.topWire)).length === 0,
+    'switched off, the charges are gone');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -192,7 +194,11 @@ test('the window follows the page width, but not while the source is on', async 
   await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
   const locked = await width();
   await page.setViewportSize({ width: 1100, height: 700 });
-  await page.waitForTimeout(300);
+  // The browser's resize event is handled before the frame after next; then the program has
+  // handled whatever it queued.
+  await page.waitForFunction(() => innerWidth === 1100);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await bench.roundTrip(page);
   assert.equal(await width(), locked, 'locked: the page width is not taken up');
 
   await bench.clickAt(page, g.sourceSpot);

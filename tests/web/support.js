@@ -1,6 +1,6 @@
 // Shared helpers of the browser tests: a static server for the built site on the loopback
-// address, Debian's Chromium, and readings of what the page shows (canvas pixels, the ammeter,
-// the charges on the top wire) in the bench's logical pixels.
+// address, Debian's Chromium, waits with a deadline, and readings of what the page shows
+// (canvas pixels, the screen, the ammeter, the charges on the top wire, the sliders).
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -56,9 +56,13 @@ async function openBench(browser, url, { locale = 'ru-RU', width = 1000, height 
   return page;
 }
 
-// The bench's layout for its width, as the window lays it out.
+// The bench's layout, as the window lays it out: for the client width, but never wider than
+// 16:9 of the client height.
 async function layout(page) {
-  const W = await page.evaluate(() => document.querySelector('#bench .client > canvas').clientWidth);
+  const W = await page.evaluate(() => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    return Math.min(canvas.clientWidth, canvas.clientHeight * 16 / 9);
+  });
   const source = { left: 10, top: 5, width: W * 0.2, height: Math.floor(96 / 200 * W * 0.2) };
   const meter = { left: 10, top: W / 4, width: W * 0.2, height: Math.floor(257 / 200 * W * 0.2) };
   const switchWidth = W / 6;
@@ -69,6 +73,8 @@ async function layout(page) {
     meter,
     // Spots that only the source, the switch and the voltammeter take clicks at.
     sourceSpot: { x: source.left + source.width * 0.05, y: source.top + source.height * 0.5 },
+    // A spot of bare bench, below the switch and left of the loop: no control there.
+    bareSpot: { x: W * 0.5, y: W * 0.48 },
     switchSpot: { x: switchLeft + switchWidth / 2, y: W / 4 },
     meterSpot: { x: meter.left + meter.width / 2, y: meter.top + meter.height * 0.3 },
     dialCentre: { x: W * 3 / 4, y: W / 4 },
@@ -76,6 +82,76 @@ async function layout(page) {
     answer: { left: meter.left + meter.width, top: meter.top + meter.height - 52 },
     topWire: 8,
   };
+}
+
+// Waits until `check` (an async function) gives a true value, trying again every few
+// milliseconds; fails with `what` past the deadline. Resolves to that value.
+async function until(check, what, { timeout = 5000 } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out after ${timeout} ms waiting until ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+const tips = { source: 'Источник ЭДС', rheostat: 'Реостат', ammeter: 'Сила тока, А' };
+
+// Waits until the program has handled every event the page queued before this call. A hover
+// over the source and then one over bare bench are queued behind them, and the tooltips the
+// program gives the canvas for them show that it has got that far.
+async function roundTrip(page) {
+  const g = await layout(page);
+  for (const [spot, tip] of [[g.sourceSpot, tips.source], [g.bareSpot, '']]) {
+    await page.evaluate(([x, y]) => {
+      const canvas = document.querySelector('#bench .client > canvas');
+      const box = canvas.getBoundingClientRect();
+      canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: box.left + x, clientY: box.top + y, bubbles: true }));
+    }, [spot.x, spot.y]);
+    await page.waitForFunction((tip) => document.querySelector('#bench .client > canvas').title === tip, tip);
+  }
+}
+
+// A slider's value, and a wait until it shows `value`.
+async function sliderValue(page, name) {
+  return Number(await page.locator(`.scrollbar[aria-label="${name}"]`).getAttribute('aria-valuenow'));
+}
+
+function waitForSlider(page, name, value) {
+  return page.waitForFunction(([name, value]) => document.querySelector(`.scrollbar[aria-label="${name}"]`)
+    .getAttribute('aria-valuenow') === String(value), [name, value]);
+}
+
+// Counts the modal boxes the page opens from now on; resolves to a function that reads the count.
+async function countDialogs(page) {
+  await page.evaluate(() => {
+    window.dialogsOpened = 0;
+    new MutationObserver((changes) => {
+      for (const change of changes)
+        for (const node of change.addedNodes)
+          if (node.classList && node.classList.contains('veil')) ++window.dialogsOpened;
+    }).observe(document.body, { childList: true });
+  });
+  return () => page.evaluate(() => window.dialogsOpened);
+}
+
+// What the screen shows in a rectangle of the page (CSS pixels), in device pixels:
+// { width, height, data } with data the RGBA bytes, row by row.
+async function screenPixels(page, clip) {
+  const png = await page.screenshot({ clip, scale: 'device' });
+  return page.evaluate(async (source) => {
+    const picture = new Image();
+    picture.src = source;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.naturalWidth;
+    canvas.height = picture.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    return { width: canvas.width, height: canvas.height,
+      data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  }, 'data:image/png;base64,' + png.toString('base64'));
 }
 
 // Clicks the bench at logical pixel (x, y) of its canvas.
@@ -202,6 +278,7 @@ function dialog(page) {
 }
 
 module.exports = {
-  siteDir, serveSite, launchBrowser, openBench, layout, clickAt, pixel, waitForColour, ammeterShows,
-  chargesOnTopWire, topWireDirection, dialog,
+  siteDir, serveSite, launchBrowser, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
+  countDialogs, screenPixels, clickAt, pixel, waitForColour, ammeterShows, chargesOnTopWire, topWireDirection,
+  dialog,
 };
