@@ -479,7 +479,7 @@ private slots:
         QFETCH(int, bottom);
         Form1 form;
         form.Show();
-        peerOf(form).resizeClient(width, 450);
+        peerOf(form).resizeClient(width, 460);
         QTRY_COMPARE(form.ScaleWidth(), float(width));
         QTRY_COMPARE(form.Y2, width / 2.0F);
         Pauses pauses(form);

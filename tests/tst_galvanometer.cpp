@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -112,7 +113,9 @@ private slots:
         QTest::addColumn<double>("inner");
         QTest::newRow("design width") << 800 << 450 << 600.0 << 200.0 << 184.0 << 168.0;
         QTest::newRow("wider") << 1000 << 600 << 750.0 << 250.0 << 230.0 << 210.0;
-        QTest::newRow("wider and low") << 1000 << 300 << 750.0 << 250.0 << 230.0 << 210.0;
+        QTest::newRow("wider and low: laid out for 16:9 of its height") << 1000 << 300 << 400.0 << 400.0 / 3
+                                                                       << 0.23 * double(float(1600.0 / 3))
+                                                                       << 0.21 * double(float(1600.0 / 3));
         QTest::newRow("narrower") << 640 << 450 << 480.0 << 160.0 << 147.2 << 134.4;
     }
     void dialGeometryFollowsTheWidth()
@@ -263,7 +266,7 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::newRow("design width") << 800 << 450;
         QTest::newRow("wider") << 1000 << 600;
-        QTest::newRow("wider and low") << 1000 << 300;
+        QTest::newRow("wider and low: laid out for 16:9 of its height") << 1000 << 300;
     }
     void marksAtTheirTicks()
     {
@@ -271,9 +274,11 @@ private slots:
         QFETCH(int, height);
         Form1 form;
         QVERIFY(showDial(form, width, height));
-        const double cx = width * 0.75;
-        const double cy = width * 0.25;
-        const double inner = width * 0.21;
+        // The bench's width: the client's, but no more than 16:9 of its height.
+        const double bench = double(float(std::min(double(width), height * 16.0 / 9)));
+        const double cx = bench * 0.75;
+        const double cy = bench * 0.25;
+        const double inner = bench * 0.21;
         const double diagonal = inner * std::sqrt(0.5);
         auto near = [](float actual, double expected) { return std::abs(actual - expected) < 1e-3; };
         auto check = [&](forms::Label& label, double left, double top) {

@@ -51,8 +51,14 @@ double propertyOf(Form1& form, const QString& name, const QString& property)
     return NAN;
 }
 
+// The lowest client for a width whose layout the height leaves alone: 9/16 of the width.
+int heightFor(int width)
+{
+    return std::max(450, (width * 9 + 15) / 16);
+}
+
 // Gives the window a new client area; the resize runs the window's resize handler.
-void resizeClient(Form1& form, int width, int height = 450)
+void resizeClient(Form1& form, int width, int height)
 {
     form.peer().resizeClient(width, height);
     QCOMPARE(form.ScaleWidth(), float(width));
@@ -177,8 +183,8 @@ private slots:
         QFETCH(double, expected);
         Form1 form;
         form.Show();
-        resizeClient(form, width == 800 ? 640 : 800);
-        resizeClient(form, width);
+        resizeClient(form, width == 800 ? 640 : 800, 450);
+        resizeClient(form, width, heightFor(width));
         const double actual = propertyOf(form, control, property);
         QVERIFY2(std::abs(actual - expected) < 1e-3,
                  qPrintable(QStringLiteral("%1.%2 = %3, expected %4").arg(control, property).arg(actual, 0, 'g', 9)
@@ -270,7 +276,7 @@ private slots:
         QVERIFY(!form.Lbl_b.Visible);
         form.lbl_a.Visible = true;
         form.Lbl_b.Visible = true;
-        resizeClient(form, 900);
+        resizeClient(form, 900, heightFor(900));
         QVERIFY2(!form.lbl_a.Visible && !form.Lbl_b.Visible, "a resize hides the answers too");
     }
 
@@ -307,15 +313,48 @@ private slots:
         QCOMPARE(benchtest::layer(form, forms::Layer::Persistent), drawn);
     }
 
-    // The height plays no part: a low and a tall window of one width get one scene.
-    void heightPlaysNoPart()
+    // At 16:9 and taller the height plays no part: a window of the design size and a tall
+    // one of the same width get one scene.
+    void heightPlaysNoPartAtSixteenByNineAndTaller()
     {
         Form1 form;
         form.Show();
-        resizeClient(form, 800, 300);
-        const QStringList low = benchtest::controlState(form);
+        resizeClient(form, 800, 450);
+        const QStringList design = benchtest::controlState(form);
         resizeClient(form, 800, 700);
-        QCOMPARE(benchtest::controlState(form), low);
+        QCOMPARE(benchtest::controlState(form), design);
+    }
+
+    // A window wider than 16:9 (a maximised one on a wide screen) is laid out for 16:9 of its
+    // height, anchored at the top left, so that the whole bench shows: the same scene as a
+    // window just that wide, with the loop's bottom and the voltammeter inside the client.
+    void wideWindowShowsTheWholeBench_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1920 × 900") << 1920 << 900;
+        QTest::newRow("800 × 288") << 800 << 288;
+        QTest::newRow("maximised on a 1920 × 1080 screen") << 1920 << 1026;
+    }
+    void wideWindowShowsTheWholeBench()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QCOMPARE(height * 16 % 9, 0);
+        const int laidOut = height * 16 / 9;
+        Form1 reference;
+        reference.Show();
+        resizeClient(reference, laidOut, height);
+        Form1 form;
+        form.Show();
+        resizeClient(form, width, height);
+        QCOMPARE(benchtest::controlState(form), benchtest::controlState(reference));
+        QCOMPARE(form.Y2, reference.Y2);
+        QVERIFY2(form.Y2 + 5 <= height, "the loop's bottom side lies inside the client");
+        QVERIFY2(form.Image3.Top + form.Image3.Height <= height, "the voltammeter lies inside the client");
+        QVERIFY2(form.y_centr + form.radius1 <= height, "the dial lies inside the client");
+        QVERIFY2(isWireGrey(benchtest::pixelAt(benchtest::layer(form, forms::Layer::Persistent), form.X2, form.Y2)),
+                 "the loop's bottom right corner is drawn");
     }
 
     void wireLoopGeometry()
@@ -379,8 +418,8 @@ private slots:
         QFETCH(bool, wire);
         Form1 form;
         form.Show();
-        resizeClient(form, 640);
-        resizeClient(form, 800);
+        resizeClient(form, 640, heightFor(640));
+        resizeClient(form, 800, heightFor(800));
         const QImage persistent = benchtest::layer(form, forms::Layer::Persistent);
         const QColor colour = benchtest::pixelAt(persistent, x, y);
         if (wire)
@@ -397,9 +436,9 @@ private slots:
     {
         Form1 form;
         form.Show();
-        resizeClient(form, 1000);
+        resizeClient(form, 1000, heightFor(1000));
         QVERIFY(isWireGrey(benchtest::pixelAt(benchtest::layer(form, forms::Layer::Persistent), 700, 8)));
-        resizeClient(form, 800);
+        resizeClient(form, 800, heightFor(800));
         const QColor old = benchtest::pixelAt(benchtest::layer(form, forms::Layer::Persistent), 750, 460 / 2);
         QVERIFY2(!isWireGrey(old), "the right side of the wider loop (x 750) is gone");
     }
@@ -443,7 +482,7 @@ private slots:
         Form1 form;
         form.Show();
         std::feclearexcept(FE_ALL_EXCEPT);
-        form.peer().resizeClient(width, 450);
+        form.peer().resizeClient(width, heightFor(width));
         const bool dividedByZero = std::fetestexcept(FE_DIVBYZERO);
         const bool invalid = std::fetestexcept(FE_INVALID);
         QCOMPARE(form.ScaleWidth(), float(width));

@@ -161,10 +161,10 @@ private slots:
         form.ekran_0();
         QWidget* window = windowOf(form);
         const QSize before = window->size();
-        window->resize(before + QSize(200, 100));
+        window->resize(before + QSize(200, 150));
         QCoreApplication::processEvents();
         if (istochnik == 0) {
-            QTRY_COMPARE(window->size(), before + QSize(200, 100));
+            QTRY_COMPARE(window->size(), before + QSize(200, 150));
             QTRY_COMPARE(form.ScaleWidth(), float(before.width() + 200));
             QCOMPARE(float(form.Image1.Width), float((before.width() + 200) * 0.2));
         } else {
@@ -202,7 +202,7 @@ private slots:
         form.HScroll3.Visible = false;
         form.Caption = "";
         form.lbl_a.Visible = true;
-        form.peer().resizeClient(1000, 450);
+        form.peer().resizeClient(1000, 600);
         QCOMPARE(stateText(form), unlockedText);
         QCOMPARE(float(form.Image1.Width), 200.0F);
         QCOMPARE(form.X2, 750.0F);

@@ -225,7 +225,7 @@ QString benchProblem(Form1& f, bool outer, bool animationIdle, int boxesOpen)
         return problem;
     if (!expect(!f.lbl_a.Visible && !f.Lbl_b.Visible, QStringLiteral("the answers are shown with no reveal running")))
         return problem;
-    const float W = f.ScaleWidth();
+    const float W = f.layoutWidth();
     if (!expect(f.x_centr == W * 3 / 4 && f.y_centr == W / 4 && f.radius2 == W * 0.21 && f.X2 == float(W * 3.0 / 4.0)
                     && f.Y2 == float(W / 2.0),
                 QStringLiteral("the dial (%1, %2, %3) and the loop (%4, %5) do not fit the width %6")

@@ -10,9 +10,9 @@ void Form1::tok1()
     Ne = 48;
     color_provod = bench::wireGrey;
     X1 = Image8.Width * 0.95 + Image8.Left;
-    X2 = float(ScaleWidth() * 3.0 / 4.0);
+    X2 = float(layoutWidth() * 3.0 / 4.0);
     Y1 = std::int16_t((1 + r_e) * 2);
-    Y2 = float(ScaleWidth() / 2.0);
+    Y2 = float(layoutWidth() / 2.0);
     DrawWidth = std::int16_t(Y1 + 1);
     Line(float(X1), float(Y1), X2, float(Y1), color_provod);
     Line(X2, float(Y1), X2, Y2, color_provod);

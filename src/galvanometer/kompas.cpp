@@ -1,15 +1,15 @@
 // The compass dial of the tangent galvanometer: the scale ring, three passes of ticks and the
-// five mark labels, sized from the window's width.
+// five mark labels, sized from the width the bench is laid out for.
 #include "window/form1.h"
 
 #include "window/constants.h"
 
 #include <cmath>
 
-// Draws the compass dial for the window's width: the white scale ring, its ticks and the marks.
+// Draws the compass dial for the bench's width: the white scale ring, its ticks and the marks.
 void Form1::kompas()
 {
-    const float W = ScaleWidth();
+    const float W = layoutWidth();
     x_centr = W * 3 / 4;
     y_centr = W / 4;
     radius1 = W * 0.23;

@@ -1,9 +1,18 @@
-// The scene layout: every instrument placed as a fraction of the window's width.
+// The scene layout: every instrument placed as a fraction of the width the bench is laid out for.
 #include "window/form1.h"
 
+#include <algorithm>
 #include <cmath>
 
-// Lays the bench out for the present client width and redraws the scene.
+// The bench is drawn for the client width, but never wider than 16:9 of the client height:
+// the scene is about 9/16 of its width tall, so a maximised window on a wide screen still
+// shows the whole loop, dial and voltammeter, anchored at the top left.
+float Form1::layoutWidth() const
+{
+    return float(std::min(double(ScaleWidth()), ScaleHeight() * 16.0 / 9.0));
+}
+
+// Lays the bench out for the present client size and redraws the scene.
 void Form1::ekran()
 {
     ScaleMode = 3;
@@ -14,7 +23,7 @@ void Form1::ekran()
     if (istochnik == 0)
         AutoRedraw = true;
     Cls();
-    const double W = ScaleWidth();
+    const double W = layoutWidth();
 
     // DC source.
     Image1.Width = float(W * 0.2);

@@ -115,7 +115,8 @@ public:
     void Form_Load();                        // centres the window and sets the start values
     void Form_Resize();                      // re-applies the window state and lays the bench out
     void Form_Unload(std::int16_t& Cancel);  // asks before the program ends
-    void ekran();                            // lays the bench out for the window's width
+    void ekran();                            // lays the bench out for the window's size
+    float layoutWidth() const;               // the width the bench is laid out for
     void ekran_0();                          // locks or unlocks the window by the source switch
 
     // --- Circuit (circuit/) ---
