@@ -56,6 +56,33 @@ private slots:
         QTest::newRow("no decimals") << 2.6 << "0" << "3" << "3";
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << " 0.000" << " Inf" << " Inf";
     }
+    // Halves go away from zero, as a student rounds, whether or not the binary value is an
+    // exact tie, on every number the bench shows.
+    void digitPatternTies_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("4 V over 64 Ω, an exact binary tie") << double(4.0F / 64.0F) << " 0.000" << " 0.063";
+        QTest::newRow("an exact tie just below a whole") << 0.9995 << " 0.000" << " 1.000";
+        QTest::newRow("a tie that carries through nines") << 9.9995 << " 0.000" << " 10.000";
+        QTest::newRow("a tie below the last place") << 0.0005 << " 0.000" << " 0.001";
+        QTest::newRow("a tie written in decimal, not in binary") << 2.675 << "0.00" << "2.68";
+        QTest::newRow("angle tie") << 1.0625 << "0.000" << "1.063";
+        QTest::newRow("negative angle tie") << -1.0625 << "0.000" << "-1.063";
+        QTest::newRow("field tie") << 20.125 << "0.00" << "20.13";
+        QTest::newRow("just under a tie") << 0.06249999 << " 0.000" << " 0.062";
+        QTest::newRow("negative tie to zero places") << -2.5 << "0" << "-3";
+        QTest::newRow("large value kept whole") << 1.0e17 << "0.0" << "100000000000000000.0";
+    }
+    void digitPatternTies()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(forms::Format(value, pattern.toStdString())), expected);
+    }
+
     void digitPatterns()
     {
         QFETCH(double, value);

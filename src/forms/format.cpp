@@ -74,6 +74,40 @@ std::string shortest(T value)
     return sign + (plain.size() <= science.size() ? plain : science);
 }
 
+// The magnitude rounded to `decimals` places, without its point: the digits of
+// round(magnitude × 10^decimals). As the platform's Format does, the value is first read to
+// 15 significant digits, and a half then goes away from zero, as a student rounds: 0.0625
+// to three places is 0.063, although the binary value is an exact tie that C rounds to even.
+std::string roundedUnits(double magnitude, int decimals)
+{
+    constexpr int significant = 15;
+    char scientific[64];
+    std::snprintf(scientific, sizeof scientific, "%.*e", significant - 1, magnitude);
+    std::string digits;
+    const char* c = scientific;
+    for (; *c && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9')
+            digits += *c;
+    // Digit i is worth 10^(exponent − i); the kept ones are worth at least 10^−decimals.
+    const int kept = std::atoi(c + 1) + decimals + 1;
+    if (kept >= significant)
+        return digits + std::string(std::size_t(kept - significant), '0');
+    if (kept < 0)
+        return "0";
+    std::string units = digits.substr(0, std::size_t(kept));
+    if (digits[std::size_t(kept)] >= '5') {
+        int i = kept - 1;
+        for (; i >= 0 && units[std::size_t(i)] == '9'; --i)
+            units[std::size_t(i)] = '0';
+        if (i >= 0)
+            ++units[std::size_t(i)];
+        else
+            units.insert(units.begin(), '1');
+    }
+    const auto first = units.find_first_not_of('0');
+    return first == std::string::npos ? "0" : units.substr(first);
+}
+
 } // namespace
 
 std::string Format(double value, const std::string& pattern)
@@ -88,10 +122,12 @@ std::string Format(double value, const std::string& pattern)
     if (!std::isfinite(value))
         return prefix + (std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf");
 
-    char digits[400];
-    std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(value));
-    std::string body = digits;
-    const bool roundsToZero = body.find_first_not_of("0.") == std::string::npos;
+    std::string body = roundedUnits(std::fabs(value), decimals);
+    const bool roundsToZero = body == "0";
+    if (body.size() < std::size_t(decimals) + 1)
+        body.insert(0, std::size_t(decimals) + 1 - body.size(), '0');
+    if (decimals > 0)
+        body.insert(body.size() - std::size_t(decimals), ".");
     const std::string sign = (value < 0 && !roundsToZero) ? "-" : "";
     return sign + prefix + withSeparator(body);
 }
