@@ -8,8 +8,10 @@ Form2::Form2() : forms::Form(222, 297)
     Caption = texts::authorsCaption;
     BorderStyle = 2;
     ScaleMode = 1;
-    AutoRedraw = false;
     BackColor = forms::rgb(240, 240, 240);
+    // The whole client area shows the back colour, as the platform paints a window's face.
+    Cls();
+    AutoRedraw = false;
     Icon = "images/icon.svg";
 
     Image1.Left = 480;
