@@ -2,7 +2,7 @@
 // a veil that keeps the bench behind from being clicked or typed at. The answer is queued
 // for the program, which waits for it.
 mergeInto(LibraryManager.library, {
-  $BenchDialogs__deps: ['$BenchQueue'],
+  $BenchDialogs__deps: ['$BenchQueue', '$BenchScrollBars'],
   $BenchDialogs: {
     open: [],
     // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No.
@@ -25,6 +25,7 @@ mergeInto(LibraryManager.library, {
 
   web_dialogShow__deps: ['$BenchDialogs'],
   web_dialogShow: function(id, title, text, style) {
+    BenchScrollBars.cancelAll();
     if (!BenchDialogs.listening) {
       BenchDialogs.listening = true;
       document.addEventListener('keydown', BenchDialogs.key, true);

@@ -1,7 +1,10 @@
 // Horizontal scroll bars: arrows step by the small change, the track by the large change
 // (both repeating while held), the thumb is dragged and its value reported on release only,
-// and the keys answer as a platform scroll bar's do. What the student does is queued as an
-// action; the program works the new value out and sends it back.
+// the keys answer as a platform scroll bar's do, and each notch of the mouse wheel steps as an
+// arrow does. A modal box that opens ends whatever the mouse was doing to a bar. What the
+// student does is queued as an action; the program works the new value out and sends it back.
+// The focused bar shows a dotted focus rectangle inside its thumb, or inside its track when
+// the thumb has no room for one.
 mergeInto(LibraryManager.library, {
   $BenchScrollBars__deps: ['$BenchQueue', '$BenchControls', '$BenchWindows'],
   $BenchScrollBars: {
@@ -9,6 +12,11 @@ mergeInto(LibraryManager.library, {
     actions: {setValue: 0, smallSteps: 1, largeSteps: 2, toMin: 3, toMax: 4},
     keys: {ArrowLeft: [1, -1], ArrowUp: [1, -1], ArrowRight: [1, 1], ArrowDown: [1, 1],
            PageUp: [2, -1], PageDown: [2, 1], Home: [3, 0], End: [4, 0]},
+    // One notch of a mouse wheel, in pixels; a wheel that counts in lines turns three a notch.
+    notch: 100,
+    linesPerNotch: 3,
+    // The least room (logical pixels) inside a thumb's border for the focus rectangle.
+    markRoom: 4,
     // Arrows as wide as the bar is high, at most a third of it each; the thumb's length
     // follows the large change's share of the range.
     geometry: function(bar) {
@@ -27,6 +35,17 @@ mergeInto(LibraryManager.library, {
       bar.track.style.width = g.track + 'px';
       bar.thumb.style.width = g.thumb + 'px';
       if (!bar.dragging) bar.thumb.style.left = g.offset + 'px';
+      var height = parseFloat(bar.element.style.height) || 0;
+      var room = Math.min(g.thumb, height) - 2;
+      bar.element.classList.toggle('mark-track', room < BenchScrollBars.markRoom);
+      bar.element.classList.toggle('mark-tight', room < BenchScrollBars.markRoom + 4);
+    },
+    // The wheel's turn in notches, down and right positive, from a wheel event's deltas.
+    notches: function(event) {
+      var delta = Math.abs(event.deltaX) > Math.abs(event.deltaY) ? event.deltaX : event.deltaY;
+      if (event.deltaMode === 1) return delta / BenchScrollBars.linesPerNotch;
+      if (event.deltaMode === 2) return delta;
+      return delta / BenchScrollBars.notch;
     },
     act: function(bar, action, value) {
       BenchQueue.push(BenchQueue.kinds.scroll, bar.id, action, value);
@@ -44,6 +63,11 @@ mergeInto(LibraryManager.library, {
       clearTimeout(bar.repeat);
       bar.repeat = null;
     },
+    // A modal box opens: no bar goes on repeating or dragging, as a platform's scroll bar loses
+    // the mouse to the box; a dragged thumb goes back to the value it had.
+    cancelAll: function() {
+      Object.keys(BenchScrollBars.list).forEach(function(id) { BenchScrollBars.list[id].cancel(); });
+    },
     create: function(id) {
       var element = document.createElement('div');
       element.className = 'scrollbar';
@@ -52,16 +76,19 @@ mergeInto(LibraryManager.library, {
       element.setAttribute('aria-orientation', 'horizontal');
       element.innerHTML = '<div class="arrow left"></div><div class="track"><div class="thumb"></div></div>' +
         '<div class="arrow right"></div>';
-      var bar = {id: id, element: element, min: 0, max: 0, value: 0, small: 1, large: 1, dragging: false,
+      var bar = {id: id, element: element, min: 0, max: 0, value: 0, small: 1, large: 1, dragging: false, wheel: 0,
                  left: element.querySelector('.left'), right: element.querySelector('.right'),
                  track: element.querySelector('.track'), thumb: element.querySelector('.thumb')};
       var actions = BenchScrollBars.actions;
+      // The held pointer's id and its latest x, or null.
+      var held = null;
       var pointer = null;
       element.addEventListener('pointerdown', function(event) {
         if (event.button !== 0) return;
         event.preventDefault();
         element.focus();
         element.setPointerCapture(event.pointerId);
+        held = event.pointerId;
         pointer = event.clientX;
         var g = BenchScrollBars.geometry(bar);
         var x = event.clientX - bar.track.getBoundingClientRect().left;
@@ -88,7 +115,16 @@ mergeInto(LibraryManager.library, {
         bar.thumb.style.left = offset + 'px';
         bar.dragging.value = g.travel > 0 ? bar.min + Math.round(offset / g.travel * g.range) : bar.min;
       });
+      bar.cancel = function() {
+        if (held !== null && element.hasPointerCapture(held)) element.releasePointerCapture(held);
+        held = null;
+        pointer = null;
+        BenchScrollBars.release(bar);
+        bar.dragging = false;
+        BenchScrollBars.layout(bar);
+      };
       var up = function() {
+        held = null;
         pointer = null;
         BenchScrollBars.release(bar);
         if (!bar.dragging) return;
@@ -99,6 +135,17 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener('pointerup', up);
       element.addEventListener('pointercancel', up);
+      // Turning the wheel over a bar: each whole notch is one step, as an arrow's click; small
+      // turns (a touchpad's) add up to notches, and a turn the other way starts afresh.
+      element.addEventListener('wheel', function(event) {
+        event.preventDefault();
+        var turn = BenchScrollBars.notches(event);
+        if (turn * bar.wheel < 0) bar.wheel = 0;
+        bar.wheel += turn;
+        var steps = Math.trunc(bar.wheel + (bar.wheel < 0 ? -1e-9 : 1e-9));
+        bar.wheel -= steps;
+        for (var i = 0; i < Math.abs(steps); ++i) BenchScrollBars.act(bar, actions.smallSteps, Math.sign(steps));
+      }, {passive: false});
       element.addEventListener('keydown', function(event) {
         var key = BenchScrollBars.keys[event.key];
         if (!key || event.altKey || event.ctrlKey || event.metaKey) return;

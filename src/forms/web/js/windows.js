@@ -14,19 +14,37 @@ mergeInto(LibraryManager.library, {
     },
     listen: function(id, canvas) {
       var kinds = BenchQueue.kinds;
+      // Whether the program was given the press that the next release ends.
+      var pressed = false;
+      var press = function(event) {
+        pressed = true;
+        var p = BenchWindows.at(canvas, event);
+        BenchQueue.push(kinds.press, id, p[0], p[1]);
+      };
       canvas.addEventListener('pointerdown', function(event) {
+        if (event.button !== 0) return;
+        canvas.setPointerCapture(event.pointerId);
+        // A mouse's press is taken from its mousedown, which counts the presses of a double-click.
+        if (event.pointerType === 'mouse') return;
+        event.preventDefault();
+        press(event);
+      });
+      canvas.addEventListener('mousedown', function(event) {
         // The keyboard focus stays where it is, as a click on a desktop window's surface leaves it.
         event.preventDefault();
         if (event.button !== 0) return;
-        canvas.setPointerCapture(event.pointerId);
-        var p = BenchWindows.at(canvas, event);
-        BenchQueue.push(kinds.press, id, p[0], p[1]);
+        // As on the desktop, the second press of a double-click is a double-click, which the bench
+        // does not handle, not a press; the third press of a triple click is a press again.
+        if (event.detail > 0 && event.detail % 2 === 0) return;
+        press(event);
       });
       canvas.addEventListener('pointerup', function(event) {
-        if (event.button !== 0) return;
+        if (event.button !== 0 || !pressed) return;
+        pressed = false;
         var p = BenchWindows.at(canvas, event);
         BenchQueue.push(kinds.release, id, p[0], p[1]);
       });
+      canvas.addEventListener('pointercancel', function() { pressed = false; });
       canvas.addEventListener('pointermove', function(event) {
         var p = BenchWindows.at(canvas, event);
         BenchQueue.push(kinds.hover, id, p[0], p[1]);
@@ -76,6 +94,8 @@ mergeInto(LibraryManager.library, {
     if (onPage) {
       BenchWindows.pageWindow = window_;
       window.addEventListener('resize', BenchWindows.pageResized);
+      // As on the desktop, nothing on the bench has a context menu.
+      document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
     }
   },
 
