@@ -325,3 +325,88 @@ test('a slider shows no tooltip of the picture beneath it', async () => {
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+// The device pixels that differ between two pictures of the same rectangle, as [x, y] pairs.
+function changedPixels(before, after) {
+  assert.equal(after.width, before.width);
+  assert.equal(after.height, before.height);
+  const changed = [];
+  for (let y = 0; y < after.height; ++y) {
+    for (let x = 0; x < after.width; ++x) {
+      const i = 4 * (y * after.width + x);
+      if ([0, 1, 2].some((c) => after.data[i + c] !== before.data[i + c])) changed.push([x, y]);
+    }
+  }
+  return changed;
+}
+
+// Checks that what changed draws a dotted rectangle just inside the edges of `area` (device
+// pixels of the picture, { left, top, right, bottom }): every changed pixel lies within three
+// logical pixels of its edges, each edge has its dots, and the dots leave gaps.
+function checkFocusRectangle(changed, area, scale, what) {
+  const slack = 1;
+  const near = 3 * scale + slack;
+  assert.ok(changed.length > 0, `${what}: the focus changes what shows`);
+  for (const [x, y] of changed) {
+    const inside = x >= area.left - slack && x < area.right + slack && y >= area.top - slack && y < area.bottom + slack;
+    const onEdge = x < area.left + near || x >= area.right - near || y < area.top + near || y >= area.bottom - near;
+    assert.ok(inside && onEdge, `${what}: the changed pixel ${x}, ${y} lies on the edge of ${JSON.stringify(area)}`);
+  }
+  const edges = {
+    top: changed.filter(([, y]) => y < area.top + near),
+    bottom: changed.filter(([, y]) => y >= area.bottom - near),
+    left: changed.filter(([x]) => x < area.left + near),
+    right: changed.filter(([x]) => x >= area.right - near),
+  };
+  for (const [edge, dots] of Object.entries(edges)) {
+    assert.ok(dots.length >= 2, `${what}: the ${edge} edge has its dots`);
+  }
+  // Dotted: along the top edge's row of dots, some pixels between its ends are left as they were.
+  const row = edges.top.filter(([, y]) => y === edges.top[0][1]).map(([x]) => x);
+  const span = Math.max(...row) - Math.min(...row) + 1;
+  assert.ok(row.length < span, `${what}: the rectangle is dotted, not solid`);
+}
+
+for (const scale of [1, 2]) {
+  test(`the focus shows as a dotted rectangle and Tab takes it round in order (${scale} device pixels to the pixel)`, async () => {
+    const page = await bench.openBench(browser, server.url, { scale });
+    const order = ['HScroll2', 'HScroll3', 'HScroll4', 'Picture_A', 'HScroll1'];
+    // A control's rectangle on the page, and where its focus rectangle goes (CSS pixels from the
+    // control's corner): inside a slider's thumb, or inside its track if the thumb has no room;
+    // inside the ammeter's frame.
+    const places = (name) => page.evaluate((name) => {
+      const element = document.querySelector(`[aria-label="${name}"]`);
+      const box = element.getBoundingClientRect();
+      const inner = element.classList.contains('picturebox') ? element.querySelector('canvas')
+        : element.querySelector(element.classList.contains('mark-track') ? '.track' : '.thumb');
+      const r = inner.getBoundingClientRect();
+      return { clip: { x: box.x, y: box.y, width: box.width, height: box.height },
+        area: { left: r.left - box.x, top: r.top - box.y, right: r.right - box.x, bottom: r.bottom - box.y } };
+    }, name);
+    const shot = async (name) => bench.screenPixels(page, (await places(name)).clip);
+    const focused = () => page.evaluate(() => document.activeElement.getAttribute('aria-label'));
+    assert.equal(await focused(), order[0], 'the rheostat has the focus at the start');
+
+    const unfocused = {};
+    for (const name of order.slice(1)) unfocused[name] = await shot(name);
+    for (let i = 1; i <= order.length; ++i) {
+      const from = order[i - 1];
+      const to = order[i % order.length];
+      await page.keyboard.press('Tab');
+      await page.waitForFunction((name) => document.activeElement.getAttribute('aria-label') === name, to);
+      const left = await shot(from);
+      if (unfocused[from]) assert.deepEqual(left.data, unfocused[from].data, `${from} shows no focus once it lost it`);
+      else unfocused[from] = left;
+
+      const { area } = await places(to);
+      const device = {
+        left: Math.floor(area.left * scale), top: Math.floor(area.top * scale),
+        right: Math.ceil(area.right * scale), bottom: Math.ceil(area.bottom * scale),
+      };
+      checkFocusRectangle(changedPixels(unfocused[to], await shot(to)), device, scale, to);
+    }
+    assert.equal(await focused(), order[0], 'round to the rheostat again');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
