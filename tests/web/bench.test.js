@@ -180,31 +180,46 @@ for (const scale of [1, 1.25]) test(`charges run clockwise, then counter-clockwi
   await page.context().close();
 });
 
-test('the window follows the page width, but not while the source is on', async () => {
+test('the window fills the browser window\'s width and height, and keeps its size while the source is on', async () => {
   const page = await bench.openBench(browser, server.url);
-  const width = () => page.evaluate(() => document.querySelector('#bench .client > canvas').clientWidth);
-  const pageWidth = () => page.evaluate(() => document.documentElement.clientWidth);
+  // The canvas's size, and the room below the caption and the menu bar.
+  const size = () => page.evaluate(() => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    return [canvas.clientWidth, canvas.clientHeight];
+  });
+  const room = () => page.evaluate(() => {
+    const top = document.querySelector('#bench .client').getBoundingClientRect().top + scrollY;
+    return [document.documentElement.clientWidth, Math.floor(document.documentElement.clientHeight - top)];
+  });
+  const fills = () => page.waitForFunction(() => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const top = canvas.parentElement.getBoundingClientRect().top + scrollY;
+    return canvas.clientWidth === document.documentElement.clientWidth
+      && canvas.clientHeight === Math.floor(document.documentElement.clientHeight - top);
+  });
+  assert.deepEqual(await size(), await room(), 'the canvas fills the browser window');
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight), 700, 'nothing to scroll');
   await page.setViewportSize({ width: 800, height: 600 });
-  await page.waitForFunction(() => document.querySelector('#bench .client > canvas').clientWidth
-    === document.documentElement.clientWidth);
+  await fills();
   const g = await bench.layout(page);
   assert.deepEqual(await needleAt(page, g, 0), blue, 'laid out again for the new width');
 
   await bench.clickAt(page, g.sourceSpot);
   await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
-  const locked = await width();
-  await page.setViewportSize({ width: 1100, height: 700 });
-  // The browser's resize event is handled before the frame after next; then the program has
-  // handled whatever it queued.
-  await page.waitForFunction(() => innerWidth === 1100);
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  await bench.roundTrip(page);
-  assert.equal(await width(), locked, 'locked: the page width is not taken up');
+  const locked = await size();
+  for (const viewport of [{ width: 1100, height: 700 }, { width: 800, height: 500 }]) {
+    await page.setViewportSize(viewport);
+    // The browser's resize event is handled before the frame after next; then the program has
+    // handled whatever it queued.
+    await page.waitForFunction((v) => innerWidth === v.width && innerHeight === v.height, viewport);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await bench.roundTrip(page);
+    assert.deepEqual(await size(), locked, `locked: the window keeps its size at ${viewport.width}×${viewport.height}`);
+  }
 
   await bench.clickAt(page, g.sourceSpot);
-  await page.waitForFunction(() => document.querySelector('#bench .client > canvas').clientWidth
-    === document.documentElement.clientWidth);
-  assert.equal(await width(), await pageWidth(), 'unlocked: the window takes the page width again');
+  await fills();
+  assert.deepEqual(await size(), await room(), 'unlocked: the window takes the room again');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -47,8 +47,8 @@ void web_windowMove(int id, double left, double top);
 void web_windowClientResize(int id, double width, double height);
 void web_windowShow(int id, int shown);
 void web_windowTip(int id, const char* tip);
-// The width the page gives its own window.
-double web_pageWidth();
+// Writes the width and height the page gives its own window's client area into out[0..1].
+void web_pageRoom(double* out);
 
 // menus.js: the menu bar; item `index` under `parent` (-1 for the bar itself), "-" a separator.
 void web_menuClear(int windowId);

@@ -104,10 +104,6 @@ void WebWindowPeer::resizeClient(double width, double height)
 {
     width = std::max(0.0, std::round(width));
     height = std::max(0.0, std::round(height));
-    if (designWidth_ == 0) {
-        designWidth_ = width;
-        designHeight_ = height;
-    }
     width_ = width;
     height_ = height;
     const double ratio = web_pixelRatio();
@@ -119,9 +115,10 @@ void WebWindowPeer::resizeClient(double width, double height)
 
 void WebWindowPeer::fitToPage()
 {
-    const double width = std::floor(web_pageWidth());
-    if (width != width_ || web_pixelRatio() != canvas_.ratio())
-        resizeClient(width, std::round(width * designHeight_ / std::max(1.0, designWidth_)));
+    double room[2];
+    web_pageRoom(room);
+    if (room[0] != width_ || room[1] != height_ || web_pixelRatio() != canvas_.ratio())
+        resizeClient(room[0], room[1]);
 }
 
 double WebWindowPeer::clientWidth() const
@@ -142,9 +139,11 @@ bool WebWindowPeer::isShown() const
 void WebWindowPeer::show()
 {
     shown_ = true;
+    // Shown first, so that the page's window has its caption and menu bar measured when it
+    // takes the room below them; nothing reaches the screen before the program waits.
+    web_windowShow(id(), true);
     if (onPage_)
         fitToPage();
-    web_windowShow(id(), true);
     invalidateAll();
     form_.clientResized();
 }
@@ -217,7 +216,7 @@ void WebWindowPeer::receive(const Event& event)
         break;
     }
     case EventKind::Resize:
-        // While the window is locked the page's new width is not taken up.
+        // While the window is locked the page's new size is not taken up.
         if (onPage_ && sizable_ && shown_) {
             fitToPage();
             form_.clientResized();

@@ -1,5 +1,5 @@
-// A form's window on the page. The first window is the page's own: it fills the page's width
-// and keeps the design's proportions, with its caption and menu bar above the canvas. Later
+// A form's window on the page. The first window is the page's own: its client area takes the
+// page's width and the browser window's height below its caption and menu bar. Later
 // windows are in-page windows over it, with a title bar and a close box. Either paints its
 // two layers and the lightweight controls on a visible canvas and passes presses, hovering,
 // resizes, menu choices and close requests to the form.
@@ -56,7 +56,7 @@ public:
 private:
     // Repaints the whole client area.
     void invalidateAll();
-    // The page's window takes the page's width and the design's proportions.
+    // The page's window takes the room the page gives it.
     void fitToPage();
     Form& form_;
     bool onPage_;
@@ -64,8 +64,6 @@ private:
     bool shown_ = false;
     double width_ = 0;
     double height_ = 0;
-    double designWidth_ = 0;
-    double designHeight_ = 0;
     LayeredCanvas canvas_;
     Patches patches_;
     std::vector<MenuItem*> menuItems_;

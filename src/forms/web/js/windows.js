@@ -1,6 +1,7 @@
 // The page's own window (the element div#bench of the page: caption, menu bar, canvas) and
 // the in-page windows over it (title bar, close box, canvas). Presses, releases, hovering,
-// page resizes and close requests are queued for the program.
+// page resizes and close requests are queued for the program. The page's window takes the
+// browser window's width and its height below the caption and the menu bar.
 mergeInto(LibraryManager.library, {
   $BenchWindows__deps: ['$BenchQueue', '$BenchViews'],
   $BenchWindows: {
@@ -74,7 +75,15 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(element);
       return element;
     },
-    // Queues a resize of the page's window when the page's width differs from its canvas.
+    // The room the page gives its own window's client area: the page's width, and the height of
+    // the browser's window below the caption and the menu bar.
+    room: function() {
+      var page = BenchWindows.pageWindow;
+      var top = page.client.getBoundingClientRect().top + window.scrollY;
+      return [Math.floor(document.documentElement.clientWidth),
+              Math.max(0, Math.floor(document.documentElement.clientHeight - top))];
+    },
+    // Queues a resize of the page's window when the room the page gives it differs from its canvas.
     pageResized: function() {
       var page = BenchWindows.pageWindow;
       if (!page || !page.sizable || page.element.hidden) return;
@@ -122,13 +131,15 @@ mergeInto(LibraryManager.library, {
     icon[window_.onPage ? 'href' : 'src'] = UTF8ToString(url);
   },
 
-  // A sizable page window takes up the page's width again at once if it changed while it was locked.
+  // A sizable page window takes up the page's room again at once if it changed while it was locked.
   web_windowSizable__deps: ['$BenchWindows'],
   web_windowSizable: function(id, sizable) {
     var window_ = BenchWindows.list[id];
     window_.sizable = !!sizable;
     window_.element.classList.toggle('locked', !sizable);
-    if (window_.onPage && sizable && Math.floor(document.documentElement.clientWidth) !== window_.canvas.clientWidth)
+    if (!window_.onPage || !sizable || window_.element.hidden) return;
+    var room = BenchWindows.room();
+    if (room[0] !== window_.canvas.clientWidth || room[1] !== window_.canvas.clientHeight)
       BenchWindows.pageResized();
   },
 
@@ -171,7 +182,10 @@ mergeInto(LibraryManager.library, {
     if (window_) window_.canvas.title = UTF8ToString(tip);
   },
 
-  web_pageWidth: function() {
-    return document.documentElement.clientWidth;
+  web_pageRoom__deps: ['$BenchWindows'],
+  web_pageRoom: function(out) {
+    var room = BenchWindows.room();
+    HEAPF64[out >> 3] = room[0];
+    HEAPF64[(out >> 3) + 1] = room[1];
   }
 });
