@@ -410,3 +410,33 @@ for (const scale of [1, 2]) {
     await page.context().close();
   });
 }
+
+test('the authors window shows its whole face in its grey back colour', async () => {
+  const page = await bench.openBench(browser, server.url);
+  await page.getByRole('button', { name: 'Помощь' }).click();
+  await page.getByRole('menuitem', { name: 'Авторы' }).click();
+  await page.waitForFunction(() => document.querySelector('.window')?.style.visibility === 'visible');
+  const client = await page.locator('.window .client').boundingBox();
+  const canvas = await page.locator('.window .client > canvas').boundingBox();
+  assert.deepEqual(canvas, client, 'the canvas covers the client area');
+  // The picture at its own size from (32, 8), the text's label at (8, 200) 209 × 81.
+  const picture = await page.evaluate(() => new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve({ left: 32, top: 8, right: 32 + image.naturalWidth, bottom: 8 + image.naturalHeight });
+    image.src = 'images/authors.svg';
+  }));
+  const label = { left: 8, top: 200, right: 217, bottom: 281 };
+  const shown = await bench.screenPixels(page, client);
+  const off = [];
+  for (let y = 0; y < shown.height; ++y) {
+    for (let x = 0; x < shown.width; ++x) {
+      const covered = [picture, label].some((r) => x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1);
+      const i = 4 * (y * shown.width + x);
+      const colour = shown.data.slice(i, i + 3);
+      if (!covered && colour.join() !== '240,240,240') off.push([x, y, colour.join()]);
+    }
+  }
+  assert.equal(off.length, 0, `pixels not in the back colour: ${off.length}, the first ${JSON.stringify(off.slice(0, 5))}`);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
