@@ -48,7 +48,8 @@ for (const [locale, separator, scale] of [['ru-RU', ',', 1], ['en-US', '.', 1], 
   test(`source, needle, ammeter and reversal (${locale}, ${scale} device pixels to the pixel)`, async () => {
     const page = await bench.openBench(browser, server.url, { locale, scale });
     const g = await bench.layout(page);
-    assert.equal(g.W, await page.evaluate(() => document.documentElement.clientWidth), 'the canvas fills the page');
+    // The page's width leaves out the room kept for its scroll bar.
+    assert.equal(g.W, await page.evaluate(() => document.body.clientWidth), 'the canvas fills the page');
     assert.deepEqual(await needleAt(page, g, 0), blue, 'the needle rests pointing north');
     assert.ok(await bench.ammeterShows(page, ` 0${separator}000`), 'the ammeter reads zero');
     assert.equal(await page.title(), texts.mainCaption);
@@ -189,12 +190,12 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   });
   const room = () => page.evaluate(() => {
     const top = document.querySelector('#bench .client').getBoundingClientRect().top + scrollY;
-    return [document.documentElement.clientWidth, Math.floor(document.documentElement.clientHeight - top)];
+    return [document.body.clientWidth, Math.floor(document.documentElement.clientHeight - top)];
   });
   const fills = () => page.waitForFunction(() => {
     const canvas = document.querySelector('#bench .client > canvas');
     const top = canvas.parentElement.getBoundingClientRect().top + scrollY;
-    return canvas.clientWidth === document.documentElement.clientWidth
+    return canvas.clientWidth === document.body.clientWidth
       && canvas.clientHeight === Math.floor(document.documentElement.clientHeight - top);
   });
   assert.deepEqual(await size(), await room(), 'the canvas fills the browser window');
@@ -207,7 +208,8 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   await bench.clickAt(page, g.sourceSpot);
   await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
   const locked = await size();
-  for (const viewport of [{ width: 1100, height: 700 }, { width: 800, height: 500 }]) {
+  // The last one is narrower and lower than the locked window: the page scrolls both ways.
+  for (const viewport of [{ width: 1100, height: 700 }, { width: 700, height: 500 }]) {
     await page.setViewportSize(viewport);
     // The browser's resize event is handled before the frame after next; then the program has
     // handled whatever it queued.
@@ -220,6 +222,35 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   await bench.clickAt(page, g.sourceSpot);
   await fills();
   assert.deepEqual(await size(), await room(), 'unlocked: the window takes the room again');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a wide browser window shows the whole bench, laid out for 16:9 of its height', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1600, height: 500 });
+  const g = await bench.layout(page);
+  const canvas = await page.locator('#bench .client > canvas').boundingBox();
+  const visible = await page.evaluate(() => ({ width: document.body.clientWidth, height: innerHeight }));
+  assert.ok(g.W < canvas.width - 100, `laid out for ${g.W} of the ${canvas.width} pixels' width`);
+  // The voltammeter's bottom and the compass dial's outer circle (radius 0.23 W) on the page.
+  const dialRadius = g.W * 0.23;
+  const edges = {
+    'the voltammeter\'s bottom': [g.meter.left + g.meter.width / 2, g.meter.top + g.meter.height],
+    'the dial\'s top': [g.dialCentre.x, g.dialCentre.y - dialRadius],
+    'the dial\'s bottom': [g.dialCentre.x, g.dialCentre.y + dialRadius],
+    'the dial\'s right': [g.dialCentre.x + dialRadius, g.dialCentre.y],
+  };
+  for (const [what, [x, y]] of Object.entries(edges)) {
+    assert.ok(canvas.x + x <= visible.width && canvas.y + y <= visible.height,
+      `${what} (${Math.round(canvas.x + x)}, ${Math.round(canvas.y + y)}) lies inside the browser window`);
+  }
+  // Drawn where that layout puts them: the needle at rest, and the voltammeter's picture
+  // just above its bottom, unlike the bare bench.
+  assert.deepEqual(await needleAt(page, g, 0), blue, 'the needle rests pointing north');
+  const bare = await bench.pixel(page, Math.round(g.bareSpot.x), Math.round(g.bareSpot.y));
+  const meterFoot = await bench.pixel(page, Math.round(g.meter.left + g.meter.width / 2), Math.round(g.meter.top + g.meter.height - 3));
+  assert.notDeepEqual(meterFoot, bare, 'the voltammeter reaches down to its bottom');
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight), 500, 'nothing to scroll');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -75,13 +75,20 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(element);
       return element;
     },
-    // The room the page gives its own window's client area: the page's width, and the height of
-    // the browser's window below the caption and the menu bar.
+    // The room the page gives its own window's client area: the page's width (the body's, which
+    // leaves out the room kept for the page's scroll bar), and the height of the browser's
+    // window below the caption and the menu bar.
     room: function() {
       var page = BenchWindows.pageWindow;
       var top = page.client.getBoundingClientRect().top + window.scrollY;
-      return [Math.floor(document.documentElement.clientWidth),
-              Math.max(0, Math.floor(document.documentElement.clientHeight - top))];
+      return [document.body.clientWidth, Math.max(0, Math.floor(document.documentElement.clientHeight - top))];
+    },
+    // Whether the page's window, shown and sizable, has another size than the room it is given.
+    misfits: function() {
+      var page = BenchWindows.pageWindow;
+      if (!page || !page.sizable || page.element.hidden) return false;
+      var room = BenchWindows.room();
+      return room[0] !== page.canvas.clientWidth || room[1] !== page.canvas.clientHeight;
     },
     // Queues a resize of the page's window when the room the page gives it differs from its canvas.
     pageResized: function() {
@@ -137,10 +144,7 @@ mergeInto(LibraryManager.library, {
     var window_ = BenchWindows.list[id];
     window_.sizable = !!sizable;
     window_.element.classList.toggle('locked', !sizable);
-    if (!window_.onPage || !sizable || window_.element.hidden) return;
-    var room = BenchWindows.room();
-    if (room[0] !== window_.canvas.clientWidth || room[1] !== window_.canvas.clientHeight)
-      BenchWindows.pageResized();
+    if (window_.onPage && BenchWindows.misfits()) BenchWindows.pageResized();
   },
 
   web_windowFrame__deps: ['$BenchWindows'],
@@ -160,9 +164,14 @@ mergeInto(LibraryManager.library, {
 
   web_windowClientResize__deps: ['$BenchWindows'],
   web_windowClientResize: function(id, width, height) {
-    var client = BenchWindows.list[id].client;
-    client.style.width = width + 'px';
-    client.style.height = height + 'px';
+    var window_ = BenchWindows.list[id];
+    window_.client.style.width = width + 'px';
+    window_.client.style.height = height + 'px';
+    // The page's scroll bars (of a window that was locked while the browser's window shrank)
+    // go once it fits again, which gives it more room without a resize of the browser's window.
+    if (window_.onPage) requestAnimationFrame(function() {
+      if (BenchWindows.misfits()) BenchWindows.pageResized();
+    });
   },
 
   web_windowShow__deps: ['$BenchWindows'],
