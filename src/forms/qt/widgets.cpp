@@ -4,9 +4,13 @@
 #include "forms/form.h"
 #include "forms/runtime.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -32,6 +36,16 @@ QRect pixelRect(const Control& control)
                  QPoint(int(std::lround(right)) - 1, int(std::lround(bottom)) - 1));
 }
 
+// The classic focus mark: a dotted rectangle one device pixel wide, just inside `area`.
+void drawFocusMark(QPainter& painter, const QRect& area, const QColor& color)
+{
+    QPen pen(color, 0);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 } // namespace
 
 QtScrollBar::QtScrollBar(HScrollBar& bar, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), bar_(bar)
@@ -39,6 +53,7 @@ QtScrollBar::QtScrollBar(HScrollBar& bar, QWidget* parent) : QScrollBar(Qt::Hori
     setTracking(false);
     setInvertedControls(false);
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
         if (!syncing_)
             runHandler([this, value] { bar_.userSetValue(value); });
@@ -70,6 +85,17 @@ bool QtScrollBar::hasFocus() const
     return QWidget::hasFocus();
 }
 
+bool QtScrollBar::event(QEvent* event)
+{
+    // A slider without a tooltip of its own shows none, not the tooltip of the picture beneath.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QToolTip::hideText();
+        event->accept();
+        return true;
+    }
+    return QScrollBar::event(event);
+}
+
 void QtScrollBar::keyPressEvent(QKeyEvent* event)
 {
     // As a platform scroll bar answers keys: arrows by one step, Page Up and Page Down by
@@ -90,11 +116,59 @@ void QtScrollBar::keyPressEvent(QKeyEvent* event)
     setValue(std::clamp(target, minimum(), maximum()));
 }
 
+// One notch of the wheel is one arrow click: a step of the small change, towards the
+// minimum when the wheel turns up (or left), and one change for the bench.
+void QtScrollBar::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    const QPoint delta = event->angleDelta();
+    wheelRest_ += delta.y() != 0 ? delta.y() : delta.x();
+    constexpr int notch = 120;
+    while (wheelRest_ >= notch || wheelRest_ <= -notch) {
+        const bool towardsMinimum = wheelRest_ > 0;
+        wheelRest_ += towardsMinimum ? -notch : notch;
+        triggerAction(towardsMinimum ? SliderSingleStepSub : SliderSingleStepAdd);
+    }
+}
+
+// A press on an arrow or the track repeats its step while the button is held. A change may
+// open a modal box, which takes the button's release: the press then ends at once, so that
+// no further step reaches the bench behind the box or after it.
+void QtScrollBar::timerEvent(QTimerEvent* event)
+{
+    const bool held = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    if (repeatAction() != SliderNoAction && (QApplication::activeModalWidget() || !held)) {
+        const QPointF at = mapFromGlobal(QCursor::pos());
+        QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+        setRepeatAction(SliderNoAction);
+        return;
+    }
+    QScrollBar::timerEvent(event);
+}
+
+void QtScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // On the thumb, or on the whole track where the thumb is too small to hold the mark.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    QRect area = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (area.width() < 6 || area.height() < 6)
+        area = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, this);
+    QPainter painter(this);
+    drawFocusMark(painter, area, Qt::black);
+}
+
 QtPictureBox::QtPictureBox(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent);
     sync();
 }
@@ -170,8 +244,35 @@ void QtPictureBox::paintEvent(QPaintEvent* event)
         painter.setClipRect(inside);
         painter.translate(inside.topLeft());
         canvas_.paint(painter, QRectF(event->rect().translated(-inside.topLeft())).intersected(QRectF(QPointF(0, 0), inside.size())));
+        if (hasFocus()) {
+            const Color back = box_.BackColor;
+            const int lightness = redOf(back) + greenOf(back) + blueOf(back);
+            drawFocusMark(painter, QRect(QPoint(0, 0), inside.size()), lightness < 3 * 128 ? Qt::white : Qt::black);
+        }
     }
     QFrame::paintEvent(event);
+}
+
+// The box takes every click that lands on it and does nothing with it: a click never passes
+// through to the picture beneath.
+void QtPictureBox::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void QtPictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void QtPictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void QtPictureBox::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }
 
 void QtPictureBox::resizeEvent(QResizeEvent* event)

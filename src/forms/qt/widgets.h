@@ -1,6 +1,8 @@
 // The windowed controls and timers on Qt: a horizontal scroll bar that reports a change on
-// release, on arrow and track clicks and on keys (never while dragging), a sunken picture box
-// with its own drawing layers, and a repeating timer that keeps time to the microsecond.
+// release, on arrow and track clicks, on wheel notches and on keys (never while dragging), a
+// sunken picture box with its own drawing layers, and a repeating timer that keeps time to the
+// microsecond. Both controls take every click that lands on them, show a dotted focus mark,
+// and have no context menu.
 #pragma once
 
 #include "forms/backend.h"
@@ -30,11 +32,17 @@ public:
     bool hasFocus() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     HScrollBar& bar_;
     bool syncing_ = false;
+    // Wheel movement not yet worth a whole notch (120 eighths of a degree).
+    int wheelRest_ = 0;
 };
 
 class QtPictureBox : public QFrame, public PictureBoxPeer {
@@ -57,6 +65,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void touched(const QRectF& area);
