@@ -112,6 +112,13 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
         form_.mouseReleased(event->position().x(), event->position().y());
 }
 
+// The second press of a double-click is a double-click, not a press: no control handles
+// one, so a double-click clicks once.
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 bool SurfaceWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -127,6 +134,26 @@ bool SurfaceWidget::event(QEvent* event)
 }
 
 FormWindow::FormWindow(Form& form) : form_(form) { }
+
+void FormWindow::moveFrame(int left, int top)
+{
+    if (isVisible())
+        askedFrame_.reset();
+    else
+        askedFrame_ = QRect(QPoint(left, top), frameGeometry().size());
+    move(left, top);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    const QRect framed = frameGeometry();
+    if (!askedFrame_ || framed.size() == size())
+        return;
+    const QPoint centre = askedFrame_->topLeft() + QPoint(askedFrame_->width() / 2, askedFrame_->height() / 2);
+    askedFrame_.reset();
+    move(centre - QPoint(framed.width() / 2, framed.height() / 2));
+}
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
@@ -243,7 +270,7 @@ RectF QtWindowPeer::frame() const
 
 void QtWindowPeer::moveFrame(double left, double top)
 {
-    window_->move(int(std::lround(left)), int(std::lround(top)));
+    window_->moveFrame(int(std::lround(left)), int(std::lround(top)));
 }
 
 void QtWindowPeer::resizeFrame(double width, double height)

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -31,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -42,12 +44,19 @@ private:
 class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(Form& form);
+    // Moves the frame's top-left corner to (left, top). Asked before the window manager has
+    // framed the window, the position was worked out from the window without its frame;
+    // once the frame is known the window is moved so that the frame's centre stays where
+    // it was asked to be (the bench asks to be centred on the screen).
+    void moveFrame(int left, int top);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     Form& form_;
+    std::optional<QRect> askedFrame_;
 };
 
 class QtWindowPeer : public WindowPeer {
