@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
-    xvfb xauth xdotool x11-utils imagemagick poppler-utils
+    xvfb xauth xdotool x11-utils imagemagick poppler-utils openbox
     desktop-file-utils appstream dpkg-dev file
     libbenchmark-dev
 )
