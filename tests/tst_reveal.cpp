@@ -3,6 +3,7 @@
 #include "support/bench_test.h"
 
 #include "forms/qt/window.h"
+#include "forms/runtime.h"
 #include "window/form1.h"
 
 #include <QElapsedTimer>
@@ -96,8 +97,8 @@ private slots:
         QVERIFY(!form.Timer2.Enabled);
     }
 
-    // A second click a second later starts the two seconds again: the answers stand three
-    // seconds in all, and both reveals end together, the later one first.
+    // A second click a second later starts the two seconds again and returns at once, the
+    // answers still shown: they stand three seconds in all, and no reveal nests in another.
     void secondClickRestartsTheTwoSeconds()
     {
         Form1 form;
@@ -109,14 +110,14 @@ private slots:
         QTimer::singleShot(1000, [&] {
             secondClick = elapsed.elapsed();
             clickVoltammeter(form);
-            order.push_back("second reveal ends");
-            QVERIFY2(form.lbl_a.Visible == false && form.Lbl_b.Visible == false, "each reveal hides the answers");
+            order.push_back("second click returns");
+            QVERIFY2(form.lbl_a.Visible && form.Lbl_b.Visible, "the second click leaves the answers shown");
         });
         elapsed.start();
         clickVoltammeter(form);
         const qint64 shown = elapsed.elapsed();
         order.push_back("first reveal ends");
-        QCOMPARE(order, (std::vector<QString>{"second reveal ends", "first reveal ends"}));
+        QCOMPARE(order, (std::vector<QString>{"second click returns", "first reveal ends"}));
         QVERIFY(secondClick >= 1000);
         QVERIFY2(shown >= secondClick + 2000, qPrintable(QString("shown for %1 ms, second click at %2 ms").arg(shown).arg(secondClick)));
         QVERIFY2(shown >= 3000, qPrintable(QString("shown for %1 ms").arg(shown)));
@@ -125,6 +126,38 @@ private slots:
         QVERIFY2(probe.allShown(), "the answers stay shown until both reveals are over");
         QVERIFY(!form.lbl_a.Visible);
         QVERIFY(!form.Lbl_b.Visible);
+    }
+
+    // Thousands of clicks as fast as the event loop takes them: the handlers never nest
+    // deeper than one click inside the reveal's pause, and the answers stand until two
+    // seconds after the last click.
+    void clickStormNestsNoDeeper()
+    {
+        Form1 form;
+        form.Show();
+        int deepest = 0;
+        const auto reveal = form.Image3.Click;
+        form.Image3.Click = [&] {
+            deepest = std::max(deepest, forms::handlerDepth());
+            reveal();
+        };
+        constexpr int clicks = 3000;
+        int clicked = 1;
+        QElapsedTimer sinceLast;
+        QTimer storm;
+        QObject::connect(&storm, &QTimer::timeout, [&] {
+            clickVoltammeter(form);
+            sinceLast.start();
+            if (++clicked == clicks)
+                storm.stop();
+        });
+        storm.start(0);
+        clickVoltammeter(form);
+        QCOMPARE(clicked, clicks);
+        QVERIFY2(deepest <= 2, qPrintable(QString("handlers nested %1 deep").arg(deepest)));
+        QVERIFY2(sinceLast.elapsed() >= 2000, qPrintable(QString("hidden %1 ms after the last click").arg(sinceLast.elapsed())));
+        QVERIFY(!form.lbl_a.Visible && !form.Lbl_b.Visible);
+        QCOMPARE(forms::handlerDepth(), 0);
     }
 
     // A new layout during the reveal hides the answers at once; the reveal still runs its

@@ -119,11 +119,13 @@ int handlerDepth()
 
 void runHandler(const std::function<void()>& handler)
 {
-    if (endingNow || !handler)
+    if (endingNow || !handler || depth >= deepestHandler)
         return;
-    ++depth;
+    struct Nesting {
+        Nesting() { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting;
     handler();
-    --depth;
 }
 
 } // namespace forms

@@ -63,7 +63,11 @@ constexpr double twipsPerPixel = 15.0;
 
 // How deeply event handlers are nested right now (0 between events).
 int handlerDepth();
-// Runs an event handler, counting the nesting depth around it.
+// The deepest nesting a handler may run at. Every pause handles events inside the handler
+// that paused, so a storm of clicks could otherwise nest handlers until the stack runs out;
+// an event that comes that deep is dropped.
+constexpr int deepestHandler = 64;
+// Runs an event handler, counting the nesting depth around it; dropped beyond deepestHandler.
 void runHandler(const std::function<void()>& handler);
 
 } // namespace forms

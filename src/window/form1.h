@@ -154,4 +154,5 @@ private:
     void setUpDesign();
     void connectHandlers();
     std::unique_ptr<::Form2> form2_;
+    bool revealWaiting_ = false;  // a reveal waits out its two seconds
 };
