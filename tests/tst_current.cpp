@@ -611,39 +611,78 @@ private slots:
         QCOMPARE(pauses.intervals, (std::vector<int>(6, 50)));
     }
 
-    // Switched on again while an older run is suspended in its pause: the new run nests
-    // inside it; when the new run has stopped, the old one completes its own cycle and stops.
+    // Switched on again while an older run is still in its pause: no new run nests inside
+    // it, the click returns at once, and the older run goes on while the source is on, on
+    // the screen only, until it is switched off for good.
     void switchedOnAgainWhileAnOlderRunIsSuspended()
     {
         Form1 form;
         form.Show();
         Pauses pauses(form);
         std::vector<QString> order;
-        int nestedStartedAt = -1;
-        int nestedEndedAt = -1;
+        int onAgainAt = -1;
+        int returnedAt = -1;
+        bool screenOnly = true;
         pauses.onTick = [&](int tick) {
             if (tick == 2) {
                 clickSource(form);
                 order.push_back("off");
                 post([&] {
-                    nestedStartedAt = pauses.count;
+                    onAgainAt = pauses.count;
                     order.push_back("on again");
                     clickSource(form);
-                    nestedEndedAt = pauses.count;
-                    order.push_back("nested run ends");
+                    returnedAt = pauses.count;
+                    order.push_back("click returns");
                 });
             }
-            if (nestedStartedAt >= 0 && nestedEndedAt < 0 && tick == nestedStartedAt + 4)
+            if (onAgainAt >= 0 && tick > onAgainAt + 3 && tick <= onAgainAt + 9)
+                screenOnly = screenOnly && !form.AutoRedraw;
+            if (onAgainAt >= 0 && tick == onAgainAt + 9)
                 clickSource(form);
         };
         clickSource(form);
-        order.push_back("older run ends");
+        order.push_back("run ends");
         QVERIFY(!pauses.watchdogFired);
-        QCOMPARE(order, (std::vector<QString>{"off", "on again", "nested run ends", "older run ends"}));
-        QCOMPARE(nestedEndedAt - nestedStartedAt, 6);
-        // The older run was suspended in the pause of its phase 1 or 2; it completes that
-        // cycle, the pause it was suspended in ending with the nested run's last tick.
-        QVERIFY2(pauses.count - nestedEndedAt <= 1, qPrintable(QString("%1 pauses after the nested run").arg(pauses.count - nestedEndedAt)));
+        QCOMPARE(order, (std::vector<QString>{"off", "on again", "click returns", "run ends"}));
+        QCOMPARE(returnedAt, onAgainAt);
+        QVERIFY2(pauses.count >= onAgainAt + 9, qPrintable(QString("%1 pauses in all").arg(pauses.count)));
+        QVERIFY2(screenOnly, "the cycles after the source came on again drew on the screen only");
+        checkDrawingStateRestored(form);
+        checkWiresClean(form);
+    }
+
+    // A storm of quick clicks on the source, switching it off and on again inside the
+    // charges' pauses, nests no run in another: the handlers never nest deeper than one
+    // click inside a run's pause, and the wires are clean once the source is off.
+    void sourceClickStormNestsNoDeeper()
+    {
+        Form1 form;
+        form.Show();
+        int deepest = 0;
+        int clicked = 0;
+        const auto source = form.Image1.Click;
+        form.Image1.Click = [&] {
+            deepest = std::max(deepest, forms::handlerDepth());
+            ++clicked;
+            source();
+        };
+        // Every click queued at once, as an auto-clicker's come: the first starts the charges
+        // and the rest arrive in their pauses. An even number: the source ends off.
+        constexpr int clicks = 2000;
+        QWidget* surface = peerOf(form).surface();
+        const forms::RectF box = form.Image1.bounds();
+        const QPointF at(box.left + box.width * 0.1, box.top + box.height * 0.5);
+        for (int i = 0; i < clicks; ++i)
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(surface, new QMouseEvent(type, at, surface->mapToGlobal(at), Qt::LeftButton,
+                                                                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                     Qt::NoModifier));
+        QTRY_COMPARE_WITH_TIMEOUT(clicked, clicks, 120000);
+        QTRY_VERIFY(form.AutoRedraw);
+        QVERIFY2(deepest <= 2, qPrintable(QString("handlers nested %1 deep").arg(deepest)));
+        QCOMPARE(forms::handlerDepth(), 0);
+        QCOMPARE(form.istochnik, std::int16_t(0));
+        QCOMPARE(form.BorderStyle.get(), std::int16_t(2));
         checkDrawingStateRestored(form);
         checkWiresClean(form);
     }

@@ -49,11 +49,19 @@ bool alongLoop(const Form1& form, const Path& path)
 
 } // namespace
 
-// Switches the source on or off and runs the charges while it is on.
+// Switches the source on or off and runs the charges while it is on. Switched off and on
+// again while a run still finishes its cycle, the source lets that run go on rather than
+// start another inside it: however fast the clicks come, one run is under way at a time.
 void Form1::Image1_Click()
 {
     istochnik = istochnik == 0 ? 1 : 0;
     ekran_0();
+    if (istochnik != 0 && chargesRunning_) {
+        // The run draws on the screen only again from its next phase on.
+        AutoRedraw = false;
+        FillStyle = 0;
+        return;
+    }
     tok2();
 }
 
@@ -64,6 +72,8 @@ void Form1::tok2()
     FillStyle = 0;
     e_color1 = bench::chargeYellow;
     e_color2 = color_provod;
+    const bool outermost = !chargesRunning_;
+    chargesRunning_ = true;
     while (istochnik != 0 && !forms::ending()) {
         forms::DoEvents();
         Xt1 = kluch == 1 ? X1 : X2;
@@ -79,6 +89,10 @@ void Form1::tok2()
             // off the wires, and charges that a layout took away are not painted over.
             const Path path{Xt1, Xt2, Yt1, Yt2};
             const bool drawn = alongLoop(*this, path);
+            // A click on the source during the pause may change where and how the run
+            // draws; the charges are painted over as they were drawn.
+            const bool drawnToKeep = AutoRedraw;
+            const std::int16_t drawnFill = FillStyle;
             FillColor = e_color1;
             if (drawn)
                 drawCharges(*this, path, phase, shag_x, shag_y, e_color1);
@@ -93,10 +107,19 @@ void Form1::tok2()
             DrawWidth = 1;
             Wait1(zamedlenie * 0.01);
             FillColor = e_color2;
-            if (drawn && alongLoop(*this, path))
+            if (drawn && alongLoop(*this, path)) {
+                const bool nowToKeep = AutoRedraw;
+                const std::int16_t nowFill = FillStyle;
+                AutoRedraw = drawnToKeep;
+                FillStyle = drawnFill;
                 drawCharges(*this, path, phase, shag_x, shag_y, e_color2);
+                AutoRedraw = nowToKeep;
+                FillStyle = nowFill;
+            }
         }
     }
+    if (outermost)
+        chargesRunning_ = false;
     FillStyle = 1;
     FillColor = BackColor;
     DrawWidth = 1;

@@ -155,4 +155,5 @@ private:
     void connectHandlers();
     std::unique_ptr<::Form2> form2_;
     bool revealWaiting_ = false;  // a reveal waits out its two seconds
+    bool chargesRunning_ = false; // a run of the charges is under way
 };
