@@ -404,6 +404,31 @@ private slots:
         QVERIFY(iconless);
     }
 
+    // The same message asked for while it is still open answers as its safe button without
+    // a second box; another message, or the same once it has closed, shows as usual.
+    void theSameMessageIsNotShownTwiceAtOnce()
+    {
+        std::vector<std::string> shown;
+        std::vector<int> nested;
+        forms::setMessageBoxFunction([&](const std::string& text, int style, const std::string&) {
+            shown.push_back(text);
+            if (shown.size() == 2)
+                nested.push_back(forms::MsgBox("Вы абсолютно уверены?", forms::vbYesNo, "На Выход"));
+            if (shown.size() == 1) {
+                nested.push_back(forms::MsgBox("Ошибка в цепи", forms::vbOKOnly, "Ошибка"));
+                nested.push_back(forms::MsgBox("Вы абсолютно уверены?", forms::vbYesNo, "На Выход"));
+                nested.push_back(forms::MsgBox("Ошибка в цепи", forms::vbOKOnly, "Другое"));
+            }
+            return style == forms::vbYesNo ? forms::vbYes : forms::vbOK;
+        });
+        QCOMPARE(forms::MsgBox("Ошибка в цепи", forms::vbOKOnly, "Ошибка"), forms::vbOK);
+        QCOMPARE(nested, (std::vector<int>{forms::vbOK, forms::vbNo, forms::vbYes, forms::vbOK}));
+        QCOMPARE(shown, (std::vector<std::string>{"Ошибка в цепи", "Вы абсолютно уверены?", "Ошибка в цепи"}));
+        QCOMPARE(forms::MsgBox("Ошибка в цепи", forms::vbOKOnly, "Ошибка"), forms::vbOK);
+        QCOMPARE(shown.size(), std::size_t(4));
+        forms::setMessageBoxFunction({});
+    }
+
     void endStopsEveryWaitAndHandler()
     {
         Bench bench;

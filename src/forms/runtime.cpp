@@ -2,8 +2,11 @@
 
 #include "forms/backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace forms {
 
@@ -15,6 +18,8 @@ EndFunction endFunction;
 StartFunction startFunction;
 bool endingNow = false;
 int depth = 0;
+// The message boxes open now, by title and text.
+std::vector<std::pair<std::string, std::string>> openBoxes;
 
 } // namespace
 
@@ -44,6 +49,15 @@ void WaitForEvents()
 
 int MsgBox(const std::string& text, int style, const std::string& title)
 {
+    // A message asked for again while it is still open (a resize lays the bench out behind
+    // the open overload message) is not shown twice: it answers as its safe button.
+    const std::pair<std::string, std::string> box{title, text};
+    if (std::find(openBoxes.begin(), openBoxes.end(), box) != openBoxes.end())
+        return style == vbYesNo ? vbNo : vbOK;
+    openBoxes.push_back(box);
+    struct Closing {
+        ~Closing() { openBoxes.pop_back(); }
+    } closing;
     if (messageBoxFunction)
         return messageBoxFunction(text, style, title);
     return backend().messageBox(text, style, title);

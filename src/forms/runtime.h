@@ -29,6 +29,8 @@ constexpr int vbOK = 1;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
 
+// A modal box; the same title and text asked for while that box is still open is not shown
+// again and answers as its safe button (OK, or No).
 int MsgBox(const std::string& text, int style, const std::string& title);
 using MessageBoxFunction = std::function<int(const std::string& text, int style, const std::string& title)>;
 // Replaces the message box; an empty function restores the front end's own.

@@ -97,7 +97,10 @@ QImage SurfaceWidget::grab()
 void SurfaceWidget::resizeEvent(QResizeEvent*)
 {
     canvas_.resize(size(), devicePixelRatioF(), form_.BackColor);
-    form_.clientResized();
+    if (ownResizes_ > 0)
+        form_.clientResized();
+    else
+        QTimer::singleShot(0, this, [this] { form_.clientResized(); });
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event)
@@ -238,6 +241,7 @@ void QtWindowPeer::setCaption(const std::string& caption)
 
 void QtWindowPeer::setSizable(bool sizable)
 {
+    const SurfaceWidget::OwnResize own(surface_);
     if (sizable) {
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -275,6 +279,7 @@ void QtWindowPeer::moveFrame(double left, double top)
 
 void QtWindowPeer::resizeFrame(double width, double height)
 {
+    const SurfaceWidget::OwnResize own(surface_);
     const QRect outer = window_->frameGeometry();
     const QSize inner = window_->size();
     window_->resize(std::max(0, int(std::lround(width)) - (outer.width() - inner.width())),
@@ -283,6 +288,7 @@ void QtWindowPeer::resizeFrame(double width, double height)
 
 void QtWindowPeer::resizeClient(double width, double height)
 {
+    const SurfaceWidget::OwnResize own(surface_);
     designClient_ = QSize(int(std::lround(width)), int(std::lround(height)));
     const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
     window_->resize(designClient_.width(), designClient_.height() + menuHeight);
@@ -307,6 +313,7 @@ bool QtWindowPeer::isShown() const
 
 void QtWindowPeer::show()
 {
+    const SurfaceWidget::OwnResize own(surface_);
     window_->show();
 }
 

@@ -26,6 +26,20 @@ public:
     LayeredCanvas& canvas() { return canvas_; }
     // The surface as it is on the screen: layers and controls, at the screen's density.
     QImage grab();
+    // While one lives, the program itself is resizing or showing the window: the form hears
+    // of the new size at once, inside the resize. A resize from outside (the user through the
+    // window manager) reaches the form only once Qt has finished its own resize: the form's
+    // handler may open a modal box, whose event loop must not run inside Qt's resize.
+    class OwnResize {
+    public:
+        explicit OwnResize(SurfaceWidget* surface) : surface_(surface) { ++surface_->ownResizes_; }
+        ~OwnResize() { --surface_->ownResizes_; }
+        OwnResize(const OwnResize&) = delete;
+        OwnResize& operator=(const OwnResize&) = delete;
+
+    private:
+        SurfaceWidget* surface_;
+    };
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +53,7 @@ private:
     void paintArea(QPainter& painter, const QRegion& area);
     Form& form_;
     LayeredCanvas canvas_;
+    int ownResizes_ = 0;
 };
 
 class FormWindow : public QMainWindow {
