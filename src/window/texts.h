@@ -13,6 +13,11 @@ inline constexpr const char* overloadTitle = "Ошибка";
 inline constexpr const char* exitQuestion = "Вы абсолютно уверены?";
 inline constexpr const char* exitTitle = "На Выход";
 inline constexpr const char* aboutTitle = "О ПРОГРАММЕ";
+// Printed when the program is started where no graphical display can be reached.
+inline constexpr const char* noDisplay =
+    "Тангенс-гальванометр: нет графического дисплея, окно открыть негде.\n"
+    "Запустите программу в графическом сеансе рабочего стола (из меню или из терминала этого сеанса);\n"
+    "при входе по ssh — с пересылкой X11 (ssh -X).";
 
 // The About box: the description, then the version line (the build's version between the
 // prefix and the facts), then our notes for the student ending with a web address.
