@@ -246,12 +246,19 @@ function topWireDirection(page, y, moves = 4) {
       }
       return found;
     };
+    // Two looks further apart than 0.15 s may straddle two moves of the charges (one every
+    // 0.2 s at the slowest pace), which would read as one move backwards: on a busy machine
+    // such a pair is skipped, not counted.
     const steps = [];
     let last = centres();
-    const deadline = performance.now() + 10000;
+    let lastAt = performance.now();
+    const deadline = lastAt + 30000;
     const frame = () => {
       const now = centres();
-      if (now.length >= 3 && last.length >= 3 && now.join() !== last.join()) {
+      const at = performance.now();
+      const close = at - lastAt < 150;
+      lastAt = at;
+      if (close && now.length >= 3 && last.length >= 3 && now.join() !== last.join()) {
         const shifts = now.map((x) => last.reduce((best, from) => (Math.abs(x - from) < Math.abs(best) ? x - from : best), Infinity));
         shifts.sort((a, b) => a - b);
         steps.push(Math.sign(shifts[shifts.length >> 1]));
