@@ -97,20 +97,26 @@ test('one click on the rheostat\'s arrow, one step, and one message at the step 
 
 // Each takes the rheostat from where it stands to 7 Ω (8 V over 7 Ω: too much current) and
 // answers the box that opens.
+// Presses the mouse at (x, y) and holds it while the message box it raises is open, is
+// answered with Enter, and for a while after.
+async function holdThroughTheBox(page, x, y) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForSelector('.veil .dialog');
+  await holdFor(page, 800);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('.veil'));
+  await holdFor(page, 400);
+  await page.mouse.up();
+}
+
 const overloadingInputs = [
   {
     what: 'the left arrow held down, the box answered with Enter while it is still held',
     from: 8,
     async input(page) {
       const left = await centreOf(rheostat(page).locator('.left'));
-      await page.mouse.move(left.x, left.y);
-      await page.mouse.down();
-      await page.waitForSelector('.veil .dialog');
-      await holdFor(page, 800);
-      await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.querySelector('.veil'));
-      await holdFor(page, 400);
-      await page.mouse.up();
+      await holdThroughTheBox(page, left.x, left.y);
     },
   },
   {
@@ -118,14 +124,7 @@ const overloadingInputs = [
     from: 12,
     async input(page) {
       const track = await rheostat(page).locator('.track').boundingBox();
-      await page.mouse.move(track.x + 2, track.y + track.height / 2);
-      await page.mouse.down();
-      await page.waitForSelector('.veil .dialog');
-      await holdFor(page, 800);
-      await page.keyboard.press('Enter');
-      await page.waitForFunction(() => !document.querySelector('.veil'));
-      await holdFor(page, 400);
-      await page.mouse.up();
+      await holdThroughTheBox(page, track.x + 2, track.y + track.height / 2);
     },
   },
   {
