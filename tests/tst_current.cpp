@@ -654,6 +654,31 @@ private slots:
     // A storm of quick clicks on the source, switching it off and on again inside the
     // charges' pauses, nests no run in another: the handlers never nest deeper than one
     // click inside a run's pause, and the wires are clean once the source is off.
+    // A window manager that ignores the locked size resizes the window while the charges
+    // run: once the source is off, the scene is the one a fresh bench of that size shows,
+    // with no old dial or wires beneath it and no hole in the new loop.
+    void resizedWhileRunningLaysOutCleanlyWhenOff()
+    {
+        Form1 form;
+        form.Show();
+        Pauses pauses(form);
+        pauses.onTick = [&](int tick) {
+            if (tick == 2)
+                peerOf(form).resizeClient(1000, 600);
+            if (tick == 4)
+                clickSource(form);
+        };
+        clickSource(form);
+        QVERIFY(!pauses.watchdogFired);
+        Form1 fresh;
+        fresh.Show();
+        peerOf(fresh).resizeClient(1000, 600);
+        QCOMPARE(form.ScaleWidth(), 1000.0F);
+        QVERIFY2(benchtest::layer(form, forms::Layer::Persistent) == benchtest::layer(fresh, forms::Layer::Persistent),
+                 "the persistent scene is a fresh layout for the new size");
+        checkWiresClean(form);
+    }
+
     void sourceClickStormNestsNoDeeper()
     {
         Form1 form;

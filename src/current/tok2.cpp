@@ -118,11 +118,16 @@ void Form1::tok2()
             }
         }
     }
-    if (outermost)
-        chargesRunning_ = false;
     FillStyle = 1;
     FillColor = BackColor;
     DrawWidth = 1;
     ForeColor = bench::black;
     AutoRedraw = true;
+    if (outermost) {
+        chargesRunning_ = false;
+        if (resizedWhileRunning_) {
+            resizedWhileRunning_ = false;
+            ekran();
+        }
+    }
 }

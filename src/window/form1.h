@@ -156,4 +156,5 @@ private:
     std::unique_ptr<::Form2> form2_;
     bool revealWaiting_ = false;  // a reveal waits out its two seconds
     bool chargesRunning_ = false; // a run of the charges is under way
+    bool resizedWhileRunning_ = false; // the window was resized while the charges ran
 };

@@ -21,6 +21,11 @@ void Form1::ekran_0()
 // Re-applies the window state and lays the bench out for the new size.
 void Form1::Form_Resize()
 {
+    // A window manager that ignores the locked window's fixed size may resize it while the
+    // charges run: that layout draws on the screen only and leaves the old dial beneath it,
+    // so the bench is laid out afresh once the charges have stopped.
+    if (chargesRunning_)
+        resizedWhileRunning_ = true;
     ekran_0();
     ekran();
 }
