@@ -15,7 +15,10 @@ mergeInto(LibraryManager.library, {
     },
     // The picture rendered once for its size in device pixels: patches are repainted often
     // (the moving charges), and drawing the vector picture anew each time would cost more.
+    // A picture smaller than a device pixel either way (in a window a few pixels small) has
+    // nothing to show, and a canvas of no pixels cannot be drawn: there is no rendering.
     rendering: function(source, width, height) {
+      if (!(width >= 1 && height >= 1)) return null;
       var rendered = BenchViews.rendered;
       for (var i = 0; i < rendered.length; ++i)
         if (rendered[i].source === source && rendered[i].width === width && rendered[i].height === height)
