@@ -69,7 +69,7 @@ Repaintable::~Repaintable()
 bool dispatchPending()
 {
     bool any = false;
-    double raw[4];
+    double raw[4] = {};
     while (web_takeEvent(raw)) {
         any = true;
         const Event event{EventKind(int(raw[0])), int(raw[1]), raw[2], raw[3]};

@@ -1,6 +1,8 @@
 // The page's side of the web front end: the functions of the page scripts (src/forms/web/js)
 // that the program calls. Identifiers are the program's own numbers for its windows,
-// surfaces, controls, timers and dialogs; texts are UTF-8; colours are packed RGB.
+// surfaces, controls, timers and dialogs; texts are UTF-8; colours are packed RGB. None of them
+// throws into the program: an error in the page's code is reported on the page and the function
+// returns 0 (the pixel ratio 1), leaving what it should have written out as it was.
 #pragma once
 
 extern "C" {

@@ -79,7 +79,8 @@ void WebWindowPeer::setTitleBarBoxes(bool, bool) { }
 
 RectF WebWindowPeer::frame() const
 {
-    double out[4];
+    // Left as nothing if the page cannot tell.
+    double out[4] = {};
     web_windowFrame(id(), out);
     return {out[0], out[1], out[2], out[3]};
 }
@@ -115,7 +116,7 @@ void WebWindowPeer::resizeClient(double width, double height)
 
 void WebWindowPeer::fitToPage()
 {
-    double room[2];
+    double room[2] = {};
     web_pageRoom(room);
     if (room[0] != width_ || room[1] != height_ || web_pixelRatio() != canvas_.ratio())
         resizeClient(room[0], room[1]);

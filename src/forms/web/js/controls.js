@@ -31,63 +31,75 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_controlPlace__deps: ['$BenchControls'],
+  web_controlPlace__deps: ['$BenchControls', '$BenchFaults'],
   web_controlPlace: function(id, x, y, width, height, visible, tip, name) {
-    var element = BenchControls.elements[id];
-    element.style.left = x + 'px';
-    element.style.top = y + 'px';
-    element.style.width = width + 'px';
-    element.style.height = height + 'px';
-    element.title = UTF8ToString(tip);
-    element.setAttribute('aria-label', UTF8ToString(name));
-    var hiding = !visible && !element.hidden;
-    var focused = hiding && document.activeElement === element;
-    element.hidden = !visible;
-    // A control hidden while it has the focus hands it on, as on the desktop.
-    if (focused) BenchControls.step(element, false);
-    if (element.layout_) element.layout_();
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      element.style.left = x + 'px';
+      element.style.top = y + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+      element.title = UTF8ToString(tip);
+      element.setAttribute('aria-label', UTF8ToString(name));
+      var hiding = !visible && !element.hidden;
+      var focused = hiding && document.activeElement === element;
+      element.hidden = !visible;
+      // A control hidden while it has the focus hands it on, as on the desktop.
+      if (focused) BenchControls.step(element, false);
+      if (element.layout_) element.layout_();
+    });
   },
 
-  web_controlDestroy__deps: ['$BenchControls'],
+  web_controlDestroy__deps: ['$BenchControls', '$BenchFaults'],
   web_controlDestroy: function(id) {
-    var element = BenchControls.elements[id];
-    if (element) element.remove();
-    delete BenchControls.elements[id];
-    delete BenchViews.list[id];
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      if (element) element.remove();
+      delete BenchControls.elements[id];
+      delete BenchViews.list[id];
+    });
   },
 
-  web_tabOrder__deps: ['$BenchControls'],
+  web_tabOrder__deps: ['$BenchControls', '$BenchFaults'],
   web_tabOrder: function(windowId, ids, count) {
-    if (!BenchWindows.list[windowId].onPage) return;
-    BenchControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
-    if (!BenchControls.listening) {
-      BenchControls.listening = true;
-      document.addEventListener('keydown', BenchControls.key);
-    }
+    BenchFaults.guard(function() {
+      if (!BenchWindows.list[windowId].onPage) return;
+      BenchControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
+      if (!BenchControls.listening) {
+        BenchControls.listening = true;
+        document.addEventListener('keydown', BenchControls.key);
+      }
+    });
   },
 
-  web_focus__deps: ['$BenchControls'],
+  web_focus__deps: ['$BenchControls', '$BenchFaults'],
   web_focus: function(id) {
-    var element = BenchControls.elements[id];
-    if (BenchControls.visible(element)) element.focus();
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      if (BenchControls.visible(element)) element.focus();
+    });
   },
 
-  web_hasFocus__deps: ['$BenchControls'],
+  web_hasFocus__deps: ['$BenchControls', '$BenchFaults'],
   web_hasFocus: function(id) {
-    return document.activeElement === BenchControls.elements[id] ? 1 : 0;
+    return BenchFaults.guard(function() {
+      return document.activeElement === BenchControls.elements[id] ? 1 : 0;
+    }, 0);
   },
 
   // A picture box: a sunken frame round its own visible canvas.
-  web_pictureBoxCreate__deps: ['$BenchControls'],
+  web_pictureBoxCreate__deps: ['$BenchControls', '$BenchFaults'],
   web_pictureBoxCreate: function(windowId, id) {
-    var element = document.createElement('div');
-    element.className = 'picturebox';
-    element.tabIndex = -1;
-    var canvas = document.createElement('canvas');
-    element.appendChild(canvas);
-    element.addEventListener('pointerdown', function() { element.focus(); });
-    BenchWindows.list[windowId].client.appendChild(element);
-    BenchControls.elements[id] = element;
-    BenchViews.add(id, canvas);
+    BenchFaults.guard(function() {
+      var element = document.createElement('div');
+      element.className = 'picturebox';
+      element.tabIndex = -1;
+      var canvas = document.createElement('canvas');
+      element.appendChild(canvas);
+      element.addEventListener('pointerdown', function() { element.focus(); });
+      BenchWindows.list[windowId].client.appendChild(element);
+      BenchControls.elements[id] = element;
+      BenchViews.add(id, canvas);
+    });
   }
 });

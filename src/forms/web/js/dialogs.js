@@ -23,47 +23,49 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_dialogShow__deps: ['$BenchDialogs'],
+  web_dialogShow__deps: ['$BenchDialogs', '$BenchFaults'],
   web_dialogShow: function(id, title, text, style) {
-    BenchScrollBars.cancelAll();
-    if (!BenchDialogs.listening) {
-      BenchDialogs.listening = true;
-      document.addEventListener('keydown', BenchDialogs.key, true);
-    }
-    var veil = document.createElement('div');
-    veil.className = 'veil';
-    veil.style.zIndex = 1000 + BenchDialogs.open.length;
-    var dialog = document.createElement('div');
-    dialog.className = 'dialog';
-    dialog.setAttribute('role', 'alertdialog');
-    dialog.setAttribute('aria-modal', 'true');
-    var heading = document.createElement('div');
-    heading.className = 'titlebar';
-    heading.textContent = UTF8ToString(title);
-    var body = document.createElement('div');
-    body.className = 'text';
-    body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
-    var row = document.createElement('div');
-    row.className = 'buttons';
-    var answers = style === 4 ? [['Да', 6], ['Нет', 7]] : [['ОК', 1]];
-    var before = document.activeElement;
-    var entry = {veil: veil};
-    answers.forEach(function(answer) {
-      var button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = answer[0];
-      button.addEventListener('click', function() {
-        veil.remove();
-        BenchDialogs.open.splice(BenchDialogs.open.indexOf(entry), 1);
-        if (before && before.isConnected) before.focus();
-        BenchQueue.push(BenchQueue.kinds.answer, id, answer[1]);
+    BenchFaults.guard(function() {
+      BenchScrollBars.cancelAll();
+      if (!BenchDialogs.listening) {
+        BenchDialogs.listening = true;
+        document.addEventListener('keydown', BenchDialogs.key, true);
+      }
+      var veil = document.createElement('div');
+      veil.className = 'veil';
+      veil.style.zIndex = 1000 + BenchDialogs.open.length;
+      var dialog = document.createElement('div');
+      dialog.className = 'dialog';
+      dialog.setAttribute('role', 'alertdialog');
+      dialog.setAttribute('aria-modal', 'true');
+      var heading = document.createElement('div');
+      heading.className = 'titlebar';
+      heading.textContent = UTF8ToString(title);
+      var body = document.createElement('div');
+      body.className = 'text';
+      body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
+      var row = document.createElement('div');
+      row.className = 'buttons';
+      var answers = style === 4 ? [['Да', 6], ['Нет', 7]] : [['ОК', 1]];
+      var before = document.activeElement;
+      var entry = {veil: veil};
+      answers.forEach(function(answer) {
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = answer[0];
+        button.addEventListener('click', function() {
+          veil.remove();
+          BenchDialogs.open.splice(BenchDialogs.open.indexOf(entry), 1);
+          if (before && before.isConnected) before.focus();
+          BenchQueue.push(BenchQueue.kinds.answer, id, answer[1]);
+        });
+        row.appendChild(button);
       });
-      row.appendChild(button);
+      dialog.append(heading, body, row);
+      veil.appendChild(dialog);
+      document.body.appendChild(veil);
+      BenchDialogs.open.push(entry);
+      row.firstChild.focus();
     });
-    dialog.append(heading, body, row);
-    veil.appendChild(dialog);
-    document.body.appendChild(veil);
-    BenchDialogs.open.push(entry);
-    row.firstChild.focus();
   }
 });

@@ -85,60 +85,64 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_menuClear__deps: ['$BenchMenus'],
+  web_menuClear__deps: ['$BenchMenus', '$BenchFaults'],
   web_menuClear: function(windowId) {
-    BenchMenus.close();
-    var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
-    if (bar) bar.textContent = '';
-    if (!BenchMenus.listening) {
-      BenchMenus.listening = true;
-      document.addEventListener('keydown', BenchMenus.key);
-      document.addEventListener('pointerdown', function(event) {
-        if (BenchMenus.open && !event.target.closest('.menu')) BenchMenus.close();
-      });
-    }
+    BenchFaults.guard(function() {
+      BenchMenus.close();
+      var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+      if (bar) bar.textContent = '';
+      if (!BenchMenus.listening) {
+        BenchMenus.listening = true;
+        document.addEventListener('keydown', BenchMenus.key);
+        document.addEventListener('pointerdown', function(event) {
+          if (BenchMenus.open && !event.target.closest('.menu')) BenchMenus.close();
+        });
+      }
+    });
   },
 
-  web_menuAdd__deps: ['$BenchMenus'],
+  web_menuAdd__deps: ['$BenchMenus', '$BenchFaults'],
   web_menuAdd: function(windowId, index, parent, caption) {
-    var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
-    if (!bar) return;
-    var text = UTF8ToString(caption);
-    if (parent < 0) {
-      var menu = document.createElement('div');
-      menu.className = 'menu';
-      menu.dataset.index = index;
-      var title = document.createElement('button');
-      title.type = 'button';
-      title.className = 'menu-title';
-      title.tabIndex = -1;
-      title.accessKey_ = BenchMenus.label(title, text);
-      var list = document.createElement('div');
-      list.className = 'menu-list';
-      list.setAttribute('role', 'menu');
-      list.hidden = true;
-      var entry = {title: title, list: list};
-      title.menu_ = entry;
-      // A click on a menu leaves the keyboard focus where it was.
-      title.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      title.addEventListener('click', function() {
-        if (BenchMenus.open === entry) BenchMenus.close(); else BenchMenus.show(entry);
-      });
-      menu.append(title, list);
-      bar.appendChild(menu);
-      return;
-    }
-    var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list');
-    if (text === '-') {
-      owner.appendChild(document.createElement('hr'));
-      return;
-    }
-    var item = document.createElement('button');
-    item.type = 'button';
-    item.className = 'item';
-    item.setAttribute('role', 'menuitem');
-    item.accessKey_ = BenchMenus.label(item, text);
-    item.addEventListener('click', function() { BenchMenus.choose(windowId, index); });
-    owner.appendChild(item);
+    BenchFaults.guard(function() {
+      var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+      if (!bar) return;
+      var text = UTF8ToString(caption);
+      if (parent < 0) {
+        var menu = document.createElement('div');
+        menu.className = 'menu';
+        menu.dataset.index = index;
+        var title = document.createElement('button');
+        title.type = 'button';
+        title.className = 'menu-title';
+        title.tabIndex = -1;
+        title.accessKey_ = BenchMenus.label(title, text);
+        var list = document.createElement('div');
+        list.className = 'menu-list';
+        list.setAttribute('role', 'menu');
+        list.hidden = true;
+        var entry = {title: title, list: list};
+        title.menu_ = entry;
+        // A click on a menu leaves the keyboard focus where it was.
+        title.addEventListener('mousedown', function(event) { event.preventDefault(); });
+        title.addEventListener('click', function() {
+          if (BenchMenus.open === entry) BenchMenus.close(); else BenchMenus.show(entry);
+        });
+        menu.append(title, list);
+        bar.appendChild(menu);
+        return;
+      }
+      var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list');
+      if (text === '-') {
+        owner.appendChild(document.createElement('hr'));
+        return;
+      }
+      var item = document.createElement('button');
+      item.type = 'button';
+      item.className = 'item';
+      item.setAttribute('role', 'menuitem');
+      item.accessKey_ = BenchMenus.label(item, text);
+      item.addEventListener('click', function() { BenchMenus.choose(windowId, index); });
+      owner.appendChild(item);
+    });
   }
 });

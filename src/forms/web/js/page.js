@@ -13,33 +13,49 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  web_pixelRatio__deps: ['$BenchFaults'],
   web_pixelRatio: function() {
-    return window.devicePixelRatio || 1;
+    return BenchFaults.guard(function() {
+      return window.devicePixelRatio || 1;
+    }, 1);
   },
 
+  web_screenWidth__deps: ['$BenchFaults'],
   web_screenWidth: function() {
-    return document.documentElement.clientWidth;
+    return BenchFaults.guard(function() {
+      return document.documentElement.clientWidth;
+    }, 0);
   },
 
+  web_screenHeight__deps: ['$BenchFaults'],
   web_screenHeight: function() {
-    return window.innerHeight;
+    return BenchFaults.guard(function() {
+      return window.innerHeight;
+    }, 0);
   },
 
-  web_decimalSeparator__deps: ['$BenchPage'],
+  web_decimalSeparator__deps: ['$BenchPage', '$BenchFaults'],
   web_decimalSeparator: function(out, size) {
-    stringToUTF8(BenchPage.decimalSeparator(), out, size);
+    BenchFaults.guard(function() {
+      stringToUTF8(BenchPage.decimalSeparator(), out, size);
+    });
   },
 
   // Opens a document served beside the page in a new tab.
+  web_openDocument__deps: ['$BenchFaults'],
   web_openDocument: function(name) {
-    return window.open(encodeURIComponent(UTF8ToString(name)), '_blank') ? 1 : 0;
+    return BenchFaults.guard(function() {
+      return window.open(encodeURIComponent(UTF8ToString(name)), '_blank') ? 1 : 0;
+    }, 0);
   },
 
   // The program has ended: the page takes no more events and shows that it is over.
-  web_end__deps: ['$BenchQueue', '$BenchTimers'],
+  web_end__deps: ['$BenchQueue', '$BenchTimers', '$BenchFaults'],
   web_end: function() {
-    BenchQueue.ended = true;
-    Object.keys(BenchTimers.running).forEach(function(id) { BenchTimers.stop(id); });
-    document.body.classList.add('ended');
+    BenchFaults.guard(function() {
+      BenchQueue.ended = true;
+      Object.keys(BenchTimers.running).forEach(function(id) { BenchTimers.stop(id); });
+      document.body.classList.add('ended');
+    });
   }
 });

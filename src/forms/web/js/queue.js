@@ -41,12 +41,14 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_takeEvent__deps: ['$BenchQueue'],
+  web_takeEvent__deps: ['$BenchQueue', '$BenchFaults'],
   web_takeEvent: function(out) {
-    var event = BenchQueue.events.shift();
-    if (!event) return 0;
-    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = event[i];
-    return 1;
+    return BenchFaults.guard(function() {
+      var event = BenchQueue.events.shift();
+      if (!event) return 0;
+      for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = event[i];
+      return 1;
+    }, 0);
   },
 
   web_awaitEvent__deps: ['$BenchQueue'],

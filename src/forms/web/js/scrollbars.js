@@ -158,21 +158,25 @@ mergeInto(LibraryManager.library, {
     list: {}
   },
 
-  web_scrollBarCreate__deps: ['$BenchScrollBars'],
+  web_scrollBarCreate__deps: ['$BenchScrollBars', '$BenchFaults'],
   web_scrollBarCreate: function(windowId, id) {
-    var bar = BenchScrollBars.create(id);
-    BenchScrollBars.list[id] = bar;
-    BenchControls.elements[id] = bar.element;
-    BenchWindows.list[windowId].client.appendChild(bar.element);
+    BenchFaults.guard(function() {
+      var bar = BenchScrollBars.create(id);
+      BenchScrollBars.list[id] = bar;
+      BenchControls.elements[id] = bar.element;
+      BenchWindows.list[windowId].client.appendChild(bar.element);
+    });
   },
 
-  web_scrollBarSync__deps: ['$BenchScrollBars'],
+  web_scrollBarSync__deps: ['$BenchScrollBars', '$BenchFaults'],
   web_scrollBarSync: function(id, min, max, value, small, large) {
-    var bar = BenchScrollBars.list[id];
-    bar.min = min; bar.max = max; bar.value = value; bar.small = small; bar.large = large;
-    bar.element.setAttribute('aria-valuemin', min);
-    bar.element.setAttribute('aria-valuemax', max);
-    bar.element.setAttribute('aria-valuenow', value);
-    BenchScrollBars.layout(bar);
+    BenchFaults.guard(function() {
+      var bar = BenchScrollBars.list[id];
+      bar.min = min; bar.max = max; bar.value = value; bar.small = small; bar.large = large;
+      bar.element.setAttribute('aria-valuemin', min);
+      bar.element.setAttribute('aria-valuemax', max);
+      bar.element.setAttribute('aria-valuenow', value);
+      BenchScrollBars.layout(bar);
+    });
   }
 });

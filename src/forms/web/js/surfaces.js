@@ -75,108 +75,128 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_surfaceCreate__deps: ['$BenchSurfaces'],
+  web_surfaceCreate__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceCreate: function(id) {
-    BenchSurfaces.list[id] = {canvases: [], contexts: [], ratio: 1};
+    BenchFaults.guard(function() {
+      BenchSurfaces.list[id] = {canvases: [], contexts: [], ratio: 1};
+    });
   },
 
-  web_surfaceDestroy__deps: ['$BenchSurfaces'],
+  web_surfaceDestroy__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceDestroy: function(id) {
-    delete BenchSurfaces.list[id];
+    BenchFaults.guard(function() {
+      delete BenchSurfaces.list[id];
+    });
   },
 
   // Gives both layers a new size and density, keeping what they hold scaled; new area of the
   // persistent layer is the background.
-  web_surfaceResize__deps: ['$BenchSurfaces'],
+  web_surfaceResize__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceResize: function(id, width, height, ratio, background) {
-    var surface = BenchSurfaces.list[id];
-    for (var layer = 0; layer < 2; ++layer) {
-      var canvas = document.createElement('canvas');
-      canvas.width = Math.max(1, Math.ceil(width * ratio));
-      canvas.height = Math.max(1, Math.ceil(height * ratio));
-      var context = canvas.getContext('2d');
+    BenchFaults.guard(function() {
+      var surface = BenchSurfaces.list[id];
+      for (var layer = 0; layer < 2; ++layer) {
+        var canvas = document.createElement('canvas');
+        canvas.width = Math.max(1, Math.ceil(width * ratio));
+        canvas.height = Math.max(1, Math.ceil(height * ratio));
+        var context = canvas.getContext('2d');
+        if (layer === 0) {
+          context.fillStyle = BenchSurfaces.color(background);
+          context.fillRect(0, 0, canvas.width, canvas.height);
+        }
+        var old = surface.canvases[layer];
+        if (old) context.drawImage(old, 0, 0, old.width * ratio / surface.ratio, old.height * ratio / surface.ratio);
+        surface.canvases[layer] = canvas;
+        surface.contexts[layer] = context;
+      }
+      surface.ratio = ratio;
+    });
+  },
+
+  web_surfaceClear__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceClear: function(id, layer, background) {
+    BenchFaults.guard(function() {
+      var context = BenchSurfaces.context(id, layer);
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      var canvas = context.canvas;
       if (layer === 0) {
         context.fillStyle = BenchSurfaces.color(background);
         context.fillRect(0, 0, canvas.width, canvas.height);
+      } else {
+        context.clearRect(0, 0, canvas.width, canvas.height);
       }
-      var old = surface.canvases[layer];
-      if (old) context.drawImage(old, 0, 0, old.width * ratio / surface.ratio, old.height * ratio / surface.ratio);
-      surface.canvases[layer] = canvas;
-      surface.contexts[layer] = context;
-    }
-    surface.ratio = ratio;
-  },
-
-  web_surfaceClear__deps: ['$BenchSurfaces'],
-  web_surfaceClear: function(id, layer, background) {
-    var context = BenchSurfaces.context(id, layer);
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    var canvas = context.canvas;
-    if (layer === 0) {
-      context.fillStyle = BenchSurfaces.color(background);
-      context.fillRect(0, 0, canvas.width, canvas.height);
-    } else {
-      context.clearRect(0, 0, canvas.width, canvas.height);
-    }
+    });
   },
 
   // Makes a rectangle of the screen-only layer transparent again.
-  web_surfaceErase__deps: ['$BenchSurfaces'],
+  web_surfaceErase__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceErase: function(id, x, y, width, height) {
-    BenchSurfaces.context(id, 1).clearRect(x, y, width, height);
+    BenchFaults.guard(function() {
+      BenchSurfaces.context(id, 1).clearRect(x, y, width, height);
+    });
   },
 
-  web_surfaceLine__deps: ['$BenchSurfaces'],
+  web_surfaceLine__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceLine: function(id, layer, x1, y1, x2, y2, width, color) {
-    var context = BenchSurfaces.context(id, layer);
-    context.translate(0.5, 0.5);
-    context.strokeStyle = BenchSurfaces.color(color);
-    context.lineWidth = width;
-    context.lineCap = 'round';
-    context.lineJoin = 'round';
-    context.beginPath();
-    context.moveTo(x1, y1);
-    context.lineTo(x2, y2);
-    context.stroke();
+    BenchFaults.guard(function() {
+      var context = BenchSurfaces.context(id, layer);
+      context.translate(0.5, 0.5);
+      context.strokeStyle = BenchSurfaces.color(color);
+      context.lineWidth = width;
+      context.lineCap = 'round';
+      context.lineJoin = 'round';
+      context.beginPath();
+      context.moveTo(x1, y1);
+      context.lineTo(x2, y2);
+      context.stroke();
+    });
   },
 
-  web_surfaceCircle__deps: ['$BenchSurfaces'],
+  web_surfaceCircle__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceCircle: function(id, layer, x, y, radius, width, outline, filled, fill) {
-    var context = BenchSurfaces.context(id, layer);
-    context.translate(0.5, 0.5);
-    context.beginPath();
-    context.arc(x, y, radius, 0, 2 * Math.PI);
-    if (filled) {
-      context.fillStyle = BenchSurfaces.color(fill);
-      context.fill();
-    }
-    context.strokeStyle = BenchSurfaces.color(outline);
-    context.lineWidth = width;
-    context.stroke();
+    BenchFaults.guard(function() {
+      var context = BenchSurfaces.context(id, layer);
+      context.translate(0.5, 0.5);
+      context.beginPath();
+      context.arc(x, y, radius, 0, 2 * Math.PI);
+      if (filled) {
+        context.fillStyle = BenchSurfaces.color(fill);
+        context.fill();
+      }
+      context.strokeStyle = BenchSurfaces.color(outline);
+      context.lineWidth = width;
+      context.stroke();
+    });
   },
 
-  web_surfaceDisc__deps: ['$BenchSurfaces'],
+  web_surfaceDisc__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceDisc: function(id, layer, x, y, radius, width, outline, filled, fill) {
-    var surface = BenchSurfaces.list[id];
-    BenchSurfaces.disc(surface.contexts[layer], x, y, radius, width, outline, filled, fill, surface.ratio);
+    BenchFaults.guard(function() {
+      var surface = BenchSurfaces.list[id];
+      BenchSurfaces.disc(surface.contexts[layer], x, y, radius, width, outline, filled, fill, surface.ratio);
+    });
   },
 
   // Text with its top-left corner at (x, y); returns its width.
-  web_surfaceText__deps: ['$BenchSurfaces'],
+  web_surfaceText__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_surfaceText: function(id, layer, x, y, text, font, color) {
-    var context = BenchSurfaces.context(id, layer);
-    var shown = UTF8ToString(text);
-    context.font = UTF8ToString(font);
-    context.fillStyle = BenchSurfaces.color(color);
-    context.textBaseline = 'alphabetic';
-    var metrics = context.measureText(shown);
-    context.fillText(shown, x, y + metrics.fontBoundingBoxAscent);
-    return metrics.width;
+    return BenchFaults.guard(function() {
+      var context = BenchSurfaces.context(id, layer);
+      var shown = UTF8ToString(text);
+      context.font = UTF8ToString(font);
+      context.fillStyle = BenchSurfaces.color(color);
+      context.textBaseline = 'alphabetic';
+      var metrics = context.measureText(shown);
+      context.fillText(shown, x, y + metrics.fontBoundingBoxAscent);
+      return metrics.width;
+    }, 0);
   },
 
-  web_fontHeight__deps: ['$BenchSurfaces'],
+  web_fontHeight__deps: ['$BenchSurfaces', '$BenchFaults'],
   web_fontHeight: function(font) {
-    var metrics = BenchSurfaces.measure('', UTF8ToString(font));
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    return BenchFaults.guard(function() {
+      var metrics = BenchSurfaces.measure('', UTF8ToString(font));
+      return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    }, 0);
   }
 });

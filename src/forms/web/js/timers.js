@@ -11,16 +11,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_timerStart__deps: ['$BenchTimers'],
+  web_timerStart__deps: ['$BenchTimers', '$BenchFaults'],
   web_timerStart: function(id, milliseconds) {
-    BenchTimers.stop(id);
-    BenchTimers.running[id] = setInterval(function() {
-      if (!BenchQueue.has(BenchQueue.kinds.tick, id)) BenchQueue.push(BenchQueue.kinds.tick, id);
-    }, milliseconds);
+    BenchFaults.guard(function() {
+      BenchTimers.stop(id);
+      BenchTimers.running[id] = setInterval(function() {
+        if (!BenchQueue.has(BenchQueue.kinds.tick, id)) BenchQueue.push(BenchQueue.kinds.tick, id);
+      }, milliseconds);
+    });
   },
 
-  web_timerStop__deps: ['$BenchTimers'],
+  web_timerStop__deps: ['$BenchTimers', '$BenchFaults'],
   web_timerStop: function(id) {
-    BenchTimers.stop(id);
+    BenchFaults.guard(function() {
+      BenchTimers.stop(id);
+    });
   }
 });

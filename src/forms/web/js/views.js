@@ -11,7 +11,18 @@ mergeInto(LibraryManager.library, {
     // A desynchronized canvas reaches the screen without a commit of the page's own frame,
     // which halves what the browser spends on each move of the running charges.
     add: function(id, canvas) {
-      BenchViews.list[id] = {canvas: canvas, context: canvas.getContext('2d', {desynchronized: true}), ratio: 1};
+      BenchViews.list[id] = {canvas: canvas, context: canvas.getContext('2d', {desynchronized: true}), ratio: 1,
+                             open: false};
+    },
+    // Draws with the context's state saved and restored round `draw`, even if it throws: a
+    // state left saved would keep its clip and transform on everything painted after it.
+    drawing: function(context, draw) {
+      context.save();
+      try {
+        draw();
+      } finally {
+        context.restore();
+      }
     },
     // The picture rendered once for its size in device pixels: patches are repainted often
     // (the moving charges), and drawing the vector picture anew each time would cost more.
@@ -36,124 +47,146 @@ mergeInto(LibraryManager.library, {
   },
 
   // Sizes the visible canvas in logical pixels at the screen's density.
-  web_viewResize__deps: ['$BenchViews'],
+  web_viewResize__deps: ['$BenchViews', '$BenchFaults'],
   web_viewResize: function(id, width, height, ratio) {
-    var view = BenchViews.list[id];
-    view.canvas.style.width = width + 'px';
-    view.canvas.style.height = height + 'px';
-    view.canvas.width = Math.max(1, Math.ceil(width * ratio));
-    view.canvas.height = Math.max(1, Math.ceil(height * ratio));
-    view.ratio = ratio;
+    BenchFaults.guard(function() {
+      var view = BenchViews.list[id];
+      view.canvas.style.width = width + 'px';
+      view.canvas.style.height = height + 'px';
+      view.canvas.width = Math.max(1, Math.ceil(width * ratio));
+      view.canvas.height = Math.max(1, Math.ceil(height * ratio));
+      // A canvas given a size starts afresh, with no state saved.
+      view.ratio = ratio;
+      view.open = false;
+    });
   },
 
   // Starts repainting one patch, widened to whole device pixels at any density: everything
   // drawn until web_viewEnd stays inside it.
-  web_viewBegin__deps: ['$BenchViews'],
+  web_viewBegin__deps: ['$BenchViews', '$BenchFaults'],
   web_viewBegin: function(id, x, y, width, height) {
-    var view = BenchViews.list[id];
-    var context = view.context;
-    var r = view.ratio;
-    var left = Math.floor(x * r), top = Math.floor(y * r);
-    context.save();
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.beginPath();
-    context.rect(left, top, Math.ceil((x + width) * r) - left, Math.ceil((y + height) * r) - top);
-    context.clip();
-    context.setTransform(r, 0, 0, r, 0, 0);
+    BenchFaults.guard(function() {
+      var view = BenchViews.list[id];
+      var context = view.context;
+      var r = view.ratio;
+      var left = Math.floor(x * r), top = Math.floor(y * r);
+      // A patch that a fault left open is closed first, so that its clip goes with it.
+      if (view.open) context.restore();
+      context.save();
+      view.open = true;
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.beginPath();
+      context.rect(left, top, Math.ceil((x + width) * r) - left, Math.ceil((y + height) * r) - top);
+      context.clip();
+      context.setTransform(r, 0, 0, r, 0, 0);
+    });
   },
 
-  web_viewEnd__deps: ['$BenchViews'],
+  web_viewEnd__deps: ['$BenchViews', '$BenchFaults'],
   web_viewEnd: function(id) {
-    BenchViews.list[id].context.restore();
+    BenchFaults.guard(function() {
+      var view = BenchViews.list[id];
+      if (!view.open) return;
+      view.open = false;
+      view.context.restore();
+    });
   },
 
   // The persistent layer, then the screen-only one, over the patch.
-  web_viewCompose__deps: ['$BenchViews'],
+  web_viewCompose__deps: ['$BenchViews', '$BenchFaults'],
   web_viewCompose: function(id, surfaceId, x, y, width, height) {
-    var view = BenchViews.list[id];
-    var surface = BenchSurfaces.list[surfaceId];
-    var r = surface.ratio;
-    var sx = Math.floor(x * r), sy = Math.floor(y * r);
-    var sw = Math.min(Math.ceil((x + width) * r), surface.canvases[0].width) - sx;
-    var sh = Math.min(Math.ceil((y + height) * r), surface.canvases[0].height) - sy;
-    if (sw <= 0 || sh <= 0) return;
-    var context = view.context;
-    context.save();
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.drawImage(surface.canvases[0], sx, sy, sw, sh, sx, sy, sw, sh);
-    context.drawImage(surface.canvases[1], sx, sy, sw, sh, sx, sy, sw, sh);
-    context.restore();
+    BenchFaults.guard(function() {
+      var view = BenchViews.list[id];
+      var surface = BenchSurfaces.list[surfaceId];
+      var r = surface.ratio;
+      var sx = Math.floor(x * r), sy = Math.floor(y * r);
+      var sw = Math.min(Math.ceil((x + width) * r), surface.canvases[0].width) - sx;
+      var sh = Math.min(Math.ceil((y + height) * r), surface.canvases[0].height) - sy;
+      if (sw <= 0 || sh <= 0) return;
+      var context = view.context;
+      BenchViews.drawing(context, function() {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.drawImage(surface.canvases[0], sx, sy, sw, sh, sx, sy, sw, sh);
+        context.drawImage(surface.canvases[1], sx, sy, sw, sh, sx, sy, sw, sh);
+      });
+    });
   },
 
   // A label: its background unless transparent (-1), a single-line border, and its lines of
   // text aligned left (0), right (1) or centred (2), clipped to the label.
-  web_viewLabel__deps: ['$BenchViews'],
+  web_viewLabel__deps: ['$BenchViews', '$BenchFaults'],
   web_viewLabel: function(id, x, y, width, height, background, border, text, font, color, alignment) {
-    var context = BenchViews.list[id].context;
-    if (background === -2) {
-      context.fillStyle = 'ButtonFace';
-      context.fillRect(x, y, width, height);
-    } else if (background >= 0) {
-      context.fillStyle = BenchSurfaces.color(background);
-      context.fillRect(x, y, width, height);
-    }
-    if (border) {
-      context.strokeStyle = '#000';
-      context.lineWidth = 1;
-      context.strokeRect(x + 0.5, y + 0.5, width - 1, height - 1);
-      x += 1; y += 1; width -= 2; height -= 2;
-    }
-    var lines = UTF8ToString(text).replace(/\r\n/g, '\n').split('\n');
-    if (lines.length === 1 && lines[0] === '') return;
-    context.save();
-    context.beginPath();
-    context.rect(x, y, width, height);
-    context.clip();
-    context.font = UTF8ToString(font);
-    context.fillStyle = BenchSurfaces.color(color);
-    context.textAlign = ['left', 'right', 'center'][alignment] || 'left';
-    context.textBaseline = 'alphabetic';
-    var metrics = context.measureText(lines[0]);
-    var ascent = metrics.fontBoundingBoxAscent, step = ascent + metrics.fontBoundingBoxDescent;
-    var anchor = alignment === 1 ? x + width : alignment === 2 ? x + width / 2 : x;
-    for (var i = 0; i < lines.length; ++i) context.fillText(lines[i], anchor, y + ascent + i * step);
-    context.restore();
+    BenchFaults.guard(function() {
+      var context = BenchViews.list[id].context;
+      if (background === -2) {
+        context.fillStyle = 'ButtonFace';
+        context.fillRect(x, y, width, height);
+      } else if (background >= 0) {
+        context.fillStyle = BenchSurfaces.color(background);
+        context.fillRect(x, y, width, height);
+      }
+      if (border) {
+        context.strokeStyle = '#000';
+        context.lineWidth = 1;
+        context.strokeRect(x + 0.5, y + 0.5, width - 1, height - 1);
+        x += 1; y += 1; width -= 2; height -= 2;
+      }
+      var lines = UTF8ToString(text).replace(/\r\n/g, '\n').split('\n');
+      if (lines.length === 1 && lines[0] === '') return;
+      BenchViews.drawing(context, function() {
+        context.beginPath();
+        context.rect(x, y, width, height);
+        context.clip();
+        context.font = UTF8ToString(font);
+        context.fillStyle = BenchSurfaces.color(color);
+        context.textAlign = ['left', 'right', 'center'][alignment] || 'left';
+        context.textBaseline = 'alphabetic';
+        var metrics = context.measureText(lines[0]);
+        var ascent = metrics.fontBoundingBoxAscent, step = ascent + metrics.fontBoundingBoxDescent;
+        var anchor = alignment === 1 ? x + width : alignment === 2 ? x + width / 2 : x;
+        for (var i = 0; i < lines.length; ++i) context.fillText(lines[i], anchor, y + ascent + i * step);
+      });
+    });
   },
 
   // A picture stretched to its rectangle, or at its own size from the rectangle's corner.
-  web_viewPicture__deps: ['$BenchViews'],
+  web_viewPicture__deps: ['$BenchViews', '$BenchFaults'],
   web_viewPicture: function(id, source, x, y, width, height, stretch) {
-    var view = BenchViews.list[id];
-    var name = UTF8ToString(source);
-    var picture = BenchViews.pictures[name];
-    if (!picture) return;
-    if (!stretch) {
-      width = picture.naturalWidth;
-      height = picture.naturalHeight;
-    }
-    var r = view.ratio;
-    var left = Math.floor(x * r), top = Math.floor(y * r);
-    var rendering = BenchViews.rendering(name, Math.round(width * r), Math.round(height * r));
-    if (!rendering) return;
-    var context = view.context;
-    context.save();
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.drawImage(rendering, left, top);
-    context.restore();
+    BenchFaults.guard(function() {
+      var view = BenchViews.list[id];
+      var name = UTF8ToString(source);
+      var picture = BenchViews.pictures[name];
+      if (!picture) return;
+      if (!stretch) {
+        width = picture.naturalWidth;
+        height = picture.naturalHeight;
+      }
+      var r = view.ratio;
+      var left = Math.floor(x * r), top = Math.floor(y * r);
+      var rendering = BenchViews.rendering(name, Math.round(width * r), Math.round(height * r));
+      if (!rendering) return;
+      var context = view.context;
+      BenchViews.drawing(context, function() {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.drawImage(rendering, left, top);
+      });
+    });
   },
 
-  web_viewLine__deps: ['$BenchViews'],
+  web_viewLine__deps: ['$BenchViews', '$BenchFaults'],
   web_viewLine: function(id, x1, y1, x2, y2, width, color) {
-    var context = BenchViews.list[id].context;
-    context.save();
-    context.translate(0.5, 0.5);
-    context.strokeStyle = BenchSurfaces.color(color);
-    context.lineWidth = width;
-    context.lineCap = 'round';
-    context.beginPath();
-    context.moveTo(x1, y1);
-    context.lineTo(x2, y2);
-    context.stroke();
-    context.restore();
+    BenchFaults.guard(function() {
+      var context = BenchViews.list[id].context;
+      BenchViews.drawing(context, function() {
+        context.translate(0.5, 0.5);
+        context.strokeStyle = BenchSurfaces.color(color);
+        context.lineWidth = width;
+        context.lineCap = 'round';
+        context.beginPath();
+        context.moveTo(x1, y1);
+        context.lineTo(x2, y2);
+        context.stroke();
+      });
+    });
   }
 });

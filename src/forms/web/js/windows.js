@@ -98,103 +98,125 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_windowCreate__deps: ['$BenchWindows'],
+  web_windowCreate__deps: ['$BenchWindows', '$BenchFaults'],
   web_windowCreate: function(id, onPage) {
-    var element = onPage ? document.getElementById('bench') : BenchWindows.build(id);
-    var canvas = element.querySelector('.client > canvas');
-    var window_ = {id: id, element: element, client: element.querySelector('.client'), canvas: canvas,
-                   onPage: !!onPage, sizable: true};
-    BenchWindows.list[id] = window_;
-    BenchViews.add(id, canvas);
-    BenchWindows.listen(id, canvas);
-    if (onPage) {
-      BenchWindows.pageWindow = window_;
-      window.addEventListener('resize', BenchWindows.pageResized);
-      // As on the desktop, nothing on the bench has a context menu.
-      document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-    }
-  },
-
-  web_windowDestroy__deps: ['$BenchWindows'],
-  web_windowDestroy: function(id) {
-    var window_ = BenchWindows.list[id];
-    if (!window_.onPage) window_.element.remove();
-    delete BenchWindows.list[id];
-    delete BenchViews.list[id];
-  },
-
-  web_windowCaption__deps: ['$BenchWindows'],
-  web_windowCaption: function(id, caption) {
-    var window_ = BenchWindows.list[id];
-    var text = UTF8ToString(caption);
-    window_.element.querySelector(window_.onPage ? '.caption' : '.title').textContent = text;
-    if (window_.onPage) document.title = text;
-  },
-
-  web_windowIcon__deps: ['$BenchWindows'],
-  web_windowIcon: function(id, url) {
-    var window_ = BenchWindows.list[id];
-    var icon = window_.onPage ? document.querySelector('link[rel=icon]') : window_.element.querySelector('.icon');
-    icon[window_.onPage ? 'href' : 'src'] = UTF8ToString(url);
-  },
-
-  // A sizable page window takes up the page's room again at once if it changed while it was locked.
-  web_windowSizable__deps: ['$BenchWindows'],
-  web_windowSizable: function(id, sizable) {
-    var window_ = BenchWindows.list[id];
-    window_.sizable = !!sizable;
-    window_.element.classList.toggle('locked', !sizable);
-    if (window_.onPage && BenchWindows.misfits()) BenchWindows.pageResized();
-  },
-
-  web_windowFrame__deps: ['$BenchWindows'],
-  web_windowFrame: function(id, out) {
-    var element = BenchWindows.list[id].element;
-    var box = element.getBoundingClientRect();
-    var values = [box.left + window.scrollX, box.top + window.scrollY, box.width, box.height];
-    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = values[i];
-  },
-
-  web_windowMove__deps: ['$BenchWindows'],
-  web_windowMove: function(id, left, top) {
-    var element = BenchWindows.list[id].element;
-    element.style.left = Math.max(0, left) + 'px';
-    element.style.top = Math.max(0, top) + 'px';
-  },
-
-  web_windowClientResize__deps: ['$BenchWindows'],
-  web_windowClientResize: function(id, width, height) {
-    var window_ = BenchWindows.list[id];
-    window_.client.style.width = width + 'px';
-    window_.client.style.height = height + 'px';
-    // The page's scroll bars (of a window that was locked while the browser's window shrank)
-    // go once it fits again, which gives it more room without a resize of the browser's window.
-    if (window_.onPage) requestAnimationFrame(function() {
-      if (BenchWindows.misfits()) BenchWindows.pageResized();
+    BenchFaults.guard(function() {
+      var element = onPage ? document.getElementById('bench') : BenchWindows.build(id);
+      var canvas = element.querySelector('.client > canvas');
+      var window_ = {id: id, element: element, client: element.querySelector('.client'), canvas: canvas,
+                     onPage: !!onPage, sizable: true};
+      BenchWindows.list[id] = window_;
+      BenchViews.add(id, canvas);
+      BenchWindows.listen(id, canvas);
+      if (onPage) {
+        BenchWindows.pageWindow = window_;
+        window.addEventListener('resize', BenchWindows.pageResized);
+        // As on the desktop, nothing on the bench has a context menu.
+        document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+      }
     });
   },
 
-  web_windowShow__deps: ['$BenchWindows'],
+  web_windowDestroy__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowDestroy: function(id) {
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      if (!window_.onPage) window_.element.remove();
+      delete BenchWindows.list[id];
+      delete BenchViews.list[id];
+    });
+  },
+
+  web_windowCaption__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowCaption: function(id, caption) {
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      var text = UTF8ToString(caption);
+      window_.element.querySelector(window_.onPage ? '.caption' : '.title').textContent = text;
+      if (window_.onPage) document.title = text;
+    });
+  },
+
+  web_windowIcon__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowIcon: function(id, url) {
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      var icon = window_.onPage ? document.querySelector('link[rel=icon]') : window_.element.querySelector('.icon');
+      icon[window_.onPage ? 'href' : 'src'] = UTF8ToString(url);
+    });
+  },
+
+  // A sizable page window takes up the page's room again at once if it changed while it was locked.
+  web_windowSizable__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowSizable: function(id, sizable) {
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      window_.sizable = !!sizable;
+      window_.element.classList.toggle('locked', !sizable);
+      if (window_.onPage && BenchWindows.misfits()) BenchWindows.pageResized();
+    });
+  },
+
+  web_windowFrame__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowFrame: function(id, out) {
+    BenchFaults.guard(function() {
+      var element = BenchWindows.list[id].element;
+      var box = element.getBoundingClientRect();
+      var values = [box.left + window.scrollX, box.top + window.scrollY, box.width, box.height];
+      for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = values[i];
+    });
+  },
+
+  web_windowMove__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowMove: function(id, left, top) {
+    BenchFaults.guard(function() {
+      var element = BenchWindows.list[id].element;
+      element.style.left = Math.max(0, left) + 'px';
+      element.style.top = Math.max(0, top) + 'px';
+    });
+  },
+
+  web_windowClientResize__deps: ['$BenchWindows', '$BenchFaults'],
+  web_windowClientResize: function(id, width, height) {
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      window_.client.style.width = width + 'px';
+      window_.client.style.height = height + 'px';
+      // The page's scroll bars (of a window that was locked while the browser's window shrank)
+      // go once it fits again, which gives it more room without a resize of the browser's window.
+      if (window_.onPage) requestAnimationFrame(function() {
+        if (BenchWindows.misfits()) BenchWindows.pageResized();
+      });
+    });
+  },
+
+  web_windowShow__deps: ['$BenchWindows', '$BenchFaults'],
   web_windowShow: function(id, shown) {
-    var window_ = BenchWindows.list[id];
-    if (window_.onPage) {
-      window_.element.hidden = !shown;
-      return;
-    }
-    window_.element.style.visibility = shown ? 'visible' : 'hidden';
-    if (shown) window_.element.style.zIndex = ++BenchWindows.topmost;
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      if (window_.onPage) {
+        window_.element.hidden = !shown;
+        return;
+      }
+      window_.element.style.visibility = shown ? 'visible' : 'hidden';
+      if (shown) window_.element.style.zIndex = ++BenchWindows.topmost;
+    });
   },
 
-  web_windowTip__deps: ['$BenchWindows'],
+  web_windowTip__deps: ['$BenchWindows', '$BenchFaults'],
   web_windowTip: function(id, tip) {
-    var window_ = BenchWindows.list[id];
-    if (window_) window_.canvas.title = UTF8ToString(tip);
+    BenchFaults.guard(function() {
+      var window_ = BenchWindows.list[id];
+      if (window_) window_.canvas.title = UTF8ToString(tip);
+    });
   },
 
-  web_pageRoom__deps: ['$BenchWindows'],
+  web_pageRoom__deps: ['$BenchWindows', '$BenchFaults'],
   web_pageRoom: function(out) {
-    var room = BenchWindows.room();
-    HEAPF64[out >> 3] = room[0];
-    HEAPF64[(out >> 3) + 1] = room[1];
+    BenchFaults.guard(function() {
+      var room = BenchWindows.room();
+      HEAPF64[out >> 3] = room[0];
+      HEAPF64[(out >> 3) + 1] = room[1];
+    });
   }
 });

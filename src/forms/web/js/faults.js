@@ -1,0 +1,65 @@
+// What the page does with an error in its own code. Every page function the program calls
+// (but web_awaitEvent, which only waits on a promise) runs under BenchFaults.guard: an error
+// there would otherwise unwind the program's stack in the middle of a handler, and the bench
+// would answer no more. Instead the error is written to the browser's console, a line at the
+// foot of the page says that something failed, and the program gets a harmless answer and goes
+// on. An error in a page callback outside the program is shown in the same way; if the program
+// itself has stopped, the line says so.
+mergeInto(LibraryManager.library, {
+  $BenchFaults__deps: ['$BenchQueue'],
+  $BenchFaults: {
+    // Messages already written to the console: an error repeated at every frame of the moving
+    // charges is written once.
+    logged: {},
+    stopped: false,
+    // Runs `work` and returns what it returns, or `fallback` if it throws.
+    guard: function(work, fallback) {
+      try {
+        return work();
+      } catch (error) {
+        BenchFaults.report(error);
+        return fallback;
+      }
+    },
+    text: function(error) {
+      var text = String(error && error.message !== undefined ? error.message : error);
+      return text.length > 160 ? text.slice(0, 159) + '…' : text;
+    },
+    // An error the bench survives.
+    report: function(error) {
+      var text = BenchFaults.text(error);
+      if (!BenchFaults.logged[text]) {
+        BenchFaults.logged[text] = true;
+        console.error('Стенд: сбой на странице, стенд продолжает работу:', error);
+      }
+      if (!BenchFaults.stopped) BenchFaults.show('Сбой на странице: ' + text + '. Стенд продолжает работу.');
+    },
+    // The program has stopped: the page takes no more events and says so.
+    stop: function(error) {
+      if (BenchFaults.stopped) return;
+      BenchFaults.stopped = true;
+      console.error('Стенд остановлен из-за сбоя:', error);
+      BenchQueue.ended = true;
+      document.body.classList.add('ended');
+      BenchFaults.show('Стенд остановлен из-за сбоя: ' + BenchFaults.text(error) + '. Обновите страницу.');
+    },
+    show: function(text) {
+      var line = document.getElementById('status');
+      if (!line) return;
+      line.textContent = text;
+      line.hidden = false;
+    },
+    // Errors that reach the page from outside the guards: a WebAssembly error means the program
+    // itself has stopped.
+    listen: function() {
+      var line = document.getElementById('status');
+      if (line) line.addEventListener('click', function() { line.hidden = true; });
+      var caught = function(error) {
+        if (error instanceof WebAssembly.RuntimeError) BenchFaults.stop(error);
+        else BenchFaults.report(error);
+      };
+      window.addEventListener('error', function(event) { caught(event.error || event.message); });
+      window.addEventListener('unhandledrejection', function(event) { caught(event.reason); });
+    }
+  }
+});
