@@ -39,6 +39,29 @@ private slots:
         QCOMPARE(int(forms::cint16(value)), expected);
     }
 
+    // Beyond the integer's range a conversion gives the range's nearest end: the bottom of
+    // the charges' path on a window 70,000 pixels wide, say.
+    void roundingSaturates_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("to16");
+        QTest::addColumn<qint64>("to32");
+        QTest::newRow("half of 70,000") << 35000.0 << 32767 << qint64(35000);
+        QTest::newRow("far below") << -1e12 << -32768 << qint64(-2147483648LL);
+        QTest::newRow("far above") << 1e12 << 32767 << qint64(2147483647LL);
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 32767 << qint64(2147483647LL);
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0 << qint64(0);
+        QTest::newRow("the top end") << 32767.4 << 32767 << qint64(32767);
+    }
+    void roundingSaturates()
+    {
+        QFETCH(double, value);
+        QFETCH(int, to16);
+        QFETCH(qint64, to32);
+        QCOMPARE(int(forms::cint16(value)), to16);
+        QCOMPARE(qint64(forms::cint(value)), to32);
+    }
+
     void digitPatterns_data()
     {
         QTest::addColumn<double>("value");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace forms {
@@ -19,14 +20,27 @@ constexpr int redOf(Color c) { return c & 0xFF; }
 constexpr int greenOf(Color c) { return (c >> 8) & 0xFF; }
 constexpr int blueOf(Color c) { return (c >> 16) & 0xFF; }
 
-// Conversion of a number to an integer: halves go to the even neighbour.
+// Conversion of a number to an integer: halves go to the even neighbour. A value beyond the
+// integer's range gives its nearest end (not a number gives 0), never an undefined result.
+template <class Integer>
+Integer roundToInteger(double value)
+{
+    const double rounded = std::nearbyint(value);
+    if (!(rounded == rounded))
+        return 0;
+    if (rounded <= double(std::numeric_limits<Integer>::min()))
+        return std::numeric_limits<Integer>::min();
+    if (rounded >= double(std::numeric_limits<Integer>::max()))
+        return std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(rounded);
+}
 inline std::int32_t cint(double value)
 {
-    return static_cast<std::int32_t>(std::nearbyint(value));
+    return roundToInteger<std::int32_t>(value);
 }
 inline std::int16_t cint16(double value)
 {
-    return static_cast<std::int16_t>(std::nearbyint(value));
+    return roundToInteger<std::int16_t>(value);
 }
 
 // A typeface as the controls name it. Sizes are in points at 96 dots per inch.
