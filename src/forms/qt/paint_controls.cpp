@@ -53,6 +53,10 @@ void paintCached(QPainter& painter, const DrawingKey& key, const QRectF& box, co
         QImage image;
     };
     static std::vector<Entry> cache;
+    // At most 64 drawings and 32 MiB of pixels: a very large window's pictures are big.
+    constexpr std::size_t mostDrawings = 64;
+    constexpr qsizetype mostBytes = qsizetype(32) << 20;
+    static qsizetype bytes = 0;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
     const QPointF origin = QPointF(pixels.topLeft()) / ratio;
@@ -72,8 +76,11 @@ void paintCached(QPainter& painter, const DrawingKey& key, const QRectF& box, co
             onImage.translate(-origin);
             draw(onImage);
         }
-        if (cache.size() >= 64)
+        while (!cache.empty() && (cache.size() >= mostDrawings || bytes + image.sizeInBytes() > mostBytes)) {
+            bytes -= cache.front().image.sizeInBytes();
             cache.erase(cache.begin());
+        }
+        bytes += image.sizeInBytes();
         found = cache.insert(cache.end(), Entry{key, pixels, ratio, image});
     }
     painter.drawImage(origin, found->image);
