@@ -93,14 +93,36 @@ private slots:
         const QRect frame = window->frameGeometry();
         // The window is placed before its frame is known, so the frame's own margins may
         // shift it by their width.
+        // Wider or taller than the screen (at twice the density), it starts at the screen's edge.
         const int margin = (frame.width() - window->width()) / 2 + 1;
-        QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= margin,
-                 qPrintable(QString("frame %1,%2 %3x%4 on screen %5x%6")
-                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                           .arg(screen.width()).arg(screen.height())));
-        QVERIFY(std::abs(frame.center().y() - screen.center().y()) <= margin + (frame.height() - window->height()) / 2);
+        const QString where = QString("frame %1,%2 %3x%4 on screen %5x%6")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(screen.width()).arg(screen.height());
+        if (frame.width() <= screen.width())
+            QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= margin, qPrintable(where));
+        else
+            QVERIFY2(frame.left() == screen.left(), qPrintable(where));
+        if (frame.height() <= screen.height())
+            QVERIFY2(std::abs(frame.center().y() - screen.center().y()) <= margin + (frame.height() - window->height()) / 2,
+                     qPrintable(where));
+        else
+            QVERIFY2(frame.top() == screen.top(), qPrintable(where));
         QCOMPARE(float(form.Left), float(frame.x() * 15));
         QCOMPARE(float(form.Width), float(frame.width() * 15));
+    }
+
+    // A window opening larger than the screen (a high scale factor on a small screen) keeps
+    // its top-left corner on the screen, so its title bar and menu can be reached.
+    void windowLargerThanTheScreenStartsOnIt()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        forms::Form form(screen.width() + 400, screen.height() + 300);
+        form.Move(float((screen.left() - 200) * forms::twipsPerPixel), float((screen.top() - 150) * forms::twipsPerPixel));
+        form.Show();
+        const QRect frame = dynamic_cast<forms::qt::QtWindowPeer&>(form.peer()).window()->frameGeometry();
+        QVERIFY2(frame.left() >= screen.left() && frame.top() >= screen.top(),
+                 qPrintable(QString("frame at %1,%2 on a screen from %3,%4").arg(frame.left()).arg(frame.top())
+                                .arg(screen.left()).arg(screen.top())));
     }
 
     void menusShowTheirVisibleItems()

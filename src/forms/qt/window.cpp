@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
 
@@ -140,10 +142,16 @@ FormWindow::FormWindow(Form& form) : form_(form) { }
 
 void FormWindow::moveFrame(int left, int top)
 {
-    if (isVisible())
+    if (isVisible()) {
         askedFrame_.reset();
-    else
+    } else {
+        // A window opening larger than the screen keeps its top-left corner, with the title
+        // bar and the menu, on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        left = std::max(left, screen.left());
+        top = std::max(top, screen.top());
         askedFrame_ = QRect(QPoint(left, top), frameGeometry().size());
+    }
     move(left, top);
 }
 
@@ -155,7 +163,9 @@ void FormWindow::moveEvent(QMoveEvent* event)
         return;
     const QPoint centre = askedFrame_->topLeft() + QPoint(askedFrame_->width() / 2, askedFrame_->height() / 2);
     askedFrame_.reset();
-    move(centre - QPoint(framed.width() / 2, framed.height() / 2));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner = centre - QPoint(framed.width() / 2, framed.height() / 2);
+    move(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
