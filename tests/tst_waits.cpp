@@ -46,6 +46,34 @@ class TestWaits : public QObject {
 private slots:
     void initTestCase() { benchtest::installFrontEnd(); }
 
+    // Handlers nest no deeper than the runtime's limit, and one that would is dropped; but a
+    // pause at the deepest level still ends, since its timer's tick always runs.
+    void aPauseAtTheDeepestNestingStillEnds()
+    {
+        Form1 form;
+        int deepest = 0;
+        bool paused = false;
+        std::function<void()> deeper = [&] {
+            deepest = std::max(deepest, forms::handlerDepth());
+            if (forms::handlerDepth() < forms::deepestHandler + 5) {
+                forms::runHandler(deeper);
+                if (forms::handlerDepth() == forms::deepestHandler) {
+                    form.Wait1(0.05);
+                    paused = true;
+                }
+            }
+        };
+        bool rescued = false;
+        QTimer::singleShot(10000, [&] {
+            rescued = true;
+            form.Timer1.Interval = 0;
+        });
+        forms::runHandler(deeper);
+        QCOMPARE(deepest, forms::deepestHandler);
+        QVERIFY2(paused && !rescued, "the pause at the deepest level ended by its own tick");
+        QCOMPARE(forms::handlerDepth(), 0);
+    }
+
     void lengthOfThePause_data()
     {
         QTest::addColumn<int>("timer");

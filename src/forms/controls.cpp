@@ -157,7 +157,7 @@ void Timer::apply()
 void Timer::elapsed()
 {
     if (Enabled && Interval > 0 && Tick)
-        runHandler(Tick);
+        runTickHandler(Tick);
 }
 
 MenuItem::MenuItem(Form& owner, std::string name, std::string caption)

@@ -131,15 +131,31 @@ int handlerDepth()
     return depth;
 }
 
-void runHandler(const std::function<void()>& handler)
+namespace {
+
+void nest(const std::function<void()>& handler)
 {
-    if (endingNow || !handler || depth >= deepestHandler)
-        return;
     struct Nesting {
         Nesting() { ++depth; }
         ~Nesting() { --depth; }
     } nesting;
     handler();
+}
+
+} // namespace
+
+void runHandler(const std::function<void()>& handler)
+{
+    if (endingNow || !handler || depth >= deepestHandler)
+        return;
+    nest(handler);
+}
+
+void runTickHandler(const std::function<void()>& handler)
+{
+    if (endingNow || !handler)
+        return;
+    nest(handler);
 }
 
 } // namespace forms

@@ -71,5 +71,8 @@ int handlerDepth();
 constexpr int deepestHandler = 64;
 // Runs an event handler, counting the nesting depth around it; dropped beyond deepestHandler.
 void runHandler(const std::function<void()>& handler);
+// Runs a timer's tick handler at any depth: a tick ends a pause, and a pause at the deepest
+// level must still end.
+void runTickHandler(const std::function<void()>& handler);
 
 } // namespace forms
