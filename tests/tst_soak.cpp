@@ -435,6 +435,7 @@ enum class Act {
     Anywhere,     // a click at any point of the window
     PressRelease, // the button pressed at one place and released at another
     DoubleClick,  // two clicks in quick succession at one place
+    Burst,        // tens of clicks at once on the source or the voltammeter, as an auto-clicker's
     SliderKey,    // a key on a slider with the focus
     SliderClick,  // a click on a slider's arrow or track
     SliderDrag,   // a slider's thumb dragged and let go
@@ -459,6 +460,7 @@ const char* actName(Act act)
     case Act::Anywhere: return "anywhere";
     case Act::PressRelease: return "press and release";
     case Act::DoubleClick: return "double click";
+    case Act::Burst: return "burst of clicks";
     case Act::SliderKey: return "slider key";
     case Act::SliderClick: return "slider click";
     case Act::SliderDrag: return "slider drag";
@@ -532,6 +534,7 @@ private:
     void anywhere();
     void pressRelease();
     void doubleClick();
+    void burst();
     forms::HScrollBar* visibleSlider();
     void sliderKey();
     void sliderClick();
@@ -750,6 +753,7 @@ Act Soak::pick()
         {Act::Anywhere, 60},
         {Act::PressRelease, 20},
         {Act::DoubleClick, 20},
+        {Act::Burst, deep ? 0 : 6},
         {Act::SliderKey, 140},
         {Act::SliderClick, 70},
         {Act::SliderDrag, 30},
@@ -799,6 +803,7 @@ void Soak::perform(Act act)
     case Act::Anywhere: anywhere(); break;
     case Act::PressRelease: pressRelease(); break;
     case Act::DoubleClick: doubleClick(); break;
+    case Act::Burst: burst(); break;
     case Act::SliderKey: sliderKey(); break;
     case Act::SliderClick: sliderClick(); break;
     case Act::SliderDrag: sliderDrag(); break;
@@ -934,6 +939,25 @@ void Soak::pressRelease()
 }
 
 // The second click of a double click arrives while the first one's handler may still run.
+// Queues tens of clicks at once on the source or the voltammeter: the first starts a run of
+// the charges or a reveal, and the rest arrive inside its pauses.
+void Soak::burst()
+{
+    const std::optional<QPoint> p = pointOn(chance(0.5) ? static_cast<forms::Control&>(form_->Image1) : form_->Image3);
+    if (!p)
+        return;
+    const int clicks = 2 * (5 + below(45));
+    note(QStringLiteral("%1 clicks at (%2, %3)").arg(clicks).arg(p->x()).arg(p->y()));
+    QPoint local;
+    QWidget* target = widgetAt(*p, &local);
+    for (int i = 0; i < clicks; ++i)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(target, new QMouseEvent(type, QPointF(local), target->mapToGlobal(QPointF(local)),
+                                                                Qt::LeftButton,
+                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                Qt::NoModifier));
+}
+
 void Soak::doubleClick()
 {
     const int width = int(form_->ScaleWidth());
@@ -1291,6 +1315,9 @@ private slots:
               soak.rssWarm, soak.rssEnd, soak.rssEnd - soak.rssWarm, soak.heapWarm, soak.heapEnd,
               soak.heapEnd - soak.heapWarm, measure);
         QVERIFY2(soak.failure.isEmpty(), qPrintable(soak.failure));
+        // Bursts of clicks nest nothing: the handlers stay within the depth the soak itself
+        // lets nested runs and reveals start at.
+        QVERIFY2(soak.deepest <= deepestStart + 2, qPrintable(QStringLiteral("nested %1 deep").arg(soak.deepest)));
     }
 };
 
