@@ -2,7 +2,8 @@
 # so in Russian and ends with status 1; resized while the overload message is open (no window
 # manager holds the locked size) it shows the message once and lives on; thousands of quick
 # clicks on the voltammeter and the source leave it answering, the answers shown until two
-# seconds after the last click.
+# seconds after the last click; resized while the charges run, it is laid out cleanly for the
+# new size once the source is off.
 # Usage: test_storms.sh PROGRAM SEND_CLOSE
 source "$(dirname "$0")/window_test_lib.sh"
 PROGRAM=$1
@@ -106,5 +107,25 @@ check "and on" wait_for "the locked title" 20 locked
 sleep 0.5
 xdotool click 1
 check "and off again" wait_for "the unlocked title" 20 unlocked
+
+# --- Resized while the charges run (no window manager holds the locked size), then off ---
+# A fresh layout for a 1000 × 600 client has no dial at (600, 24), where the 800-pixel dial's
+# scale ring lay.
+old_ring() { screenshot ring && [ "$(pixel ring $((CX + 600)) $((CY + 24)))" != "224,224,224" ]; }
+check "the 800-pixel dial's scale ring passes through (600, 24)" old_ring
+sleep 0.5
+xdotool click 1
+wait_for "the locked title" 20 locked
+xdotool windowsize "$MAIN_WINDOW" 1000 $((600 + MENU_H))
+new_loop() { screenshot running && [ "$(pixel running $((CX + 720)) $((CY + 8)))" != "224,224,224" ]; }
+check "resized while the charges run, the loop follows the new width" wait_for "the new loop" 20 new_loop
+xdotool click 1
+check "the source goes off" wait_for "the unlocked title" 20 unlocked
+clean_layout() {
+    screenshot clean && [ "$(pixel clean $((CX + 600)) $((CY + 24)))" = "224,224,224" ] &&
+        [ "$(pixel clean $((CX + 720)) $((CY + 8)))" = "128,128,128" ] &&
+        [ "$(pixel clean $((CX + 750)) $((CY + 495)))" = "128,128,128" ]
+}
+check "once the charges stop, one clean layout for the new size: no old dial beneath it" wait_for "the clean layout" 20 clean_layout
 
 finish
