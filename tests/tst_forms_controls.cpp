@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 const forms::Color grey = forms::rgb(224, 224, 224);
@@ -427,6 +429,18 @@ private slots:
         QCOMPARE(forms::MsgBox("Ошибка в цепи", forms::vbOKOnly, "Ошибка"), forms::vbOK);
         QCOMPARE(shown.size(), std::size_t(4));
         forms::setMessageBoxFunction({});
+    }
+
+    // An exception a handler lets out goes no further: the handler after it still runs, and
+    // the nesting depth is back where it was.
+    void anExceptionStopsAtItsHandler()
+    {
+        bool after = false;
+        forms::runHandler([] { throw std::runtime_error("a fault in a handler"); });
+        forms::runHandler([] { forms::runHandler([] { throw 7; }); });
+        forms::runHandler([&] { after = true; });
+        QVERIFY(after);
+        QCOMPARE(forms::handlerDepth(), 0);
     }
 
     void endStopsEveryWaitAndHandler()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -133,13 +134,21 @@ int handlerDepth()
 
 namespace {
 
+// Runs a handler one level deeper. An exception it lets out would cross the front end's event
+// dispatch and end the program: it is reported on the standard error and the bench goes on.
 void nest(const std::function<void()>& handler)
 {
     struct Nesting {
         Nesting() { ++depth; }
         ~Nesting() { --depth; }
     } nesting;
-    handler();
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Стенд: сбой в обработчике события: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "Стенд: сбой в обработчике события\n");
+    }
 }
 
 } // namespace
