@@ -12,10 +12,7 @@ SCREEN_H=1100
 
 start_display
 start_program "$PROGRAM" || finish
-window_geometry "$MAIN_WINDOW"
-MENU_H=$((WIN_H - 450))
-CX=$WIN_X
-CY=$((WIN_Y + MENU_H))
+client_origin
 echo "client at $CX,$CY"
 xdotool windowfocus --sync "$MAIN_WINDOW"
 

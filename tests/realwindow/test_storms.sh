@@ -18,10 +18,7 @@ done
 
 start_display
 start_program "$PROGRAM" || finish
-window_geometry "$MAIN_WINDOW"
-MENU_H=$((WIN_H - 450))
-CX=$WIN_X
-CY=$((WIN_Y + MENU_H))
+client_origin
 xdotool windowfocus --sync "$MAIN_WINDOW"
 
 MAIN_CAPTION="Моделирование определения горизонтальной составляющей индукции магнитного поля Земли"

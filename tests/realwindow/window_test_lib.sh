@@ -88,3 +88,10 @@ pixel() { # pixel NAME X Y: prints r,g,b of a screenshot pixel
 window_geometry() { # sets WIN_X WIN_Y WIN_W WIN_H of a window id
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "WIN_X=" $4} /Absolute upper-left Y/ {print "WIN_Y=" $4} /Width:/ {print "WIN_W=" $2} /Height:/ {print "WIN_H=" $2}')"
 }
+
+client_origin() { # sets MENU_H and the client area's screen origin CX, CY of the main window (450 high)
+    window_geometry "$MAIN_WINDOW"
+    MENU_H=$((WIN_H - 450))
+    CX=$WIN_X
+    CY=$((WIN_Y + MENU_H))
+}
