@@ -24,10 +24,7 @@ public:
     double screenWidth() const override { return inner_.screenWidth(); }
     double screenHeight() const override { return inner_.screenHeight(); }
     std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
-    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override
-    {
-        return inner_.startDetached(program, arguments);
-    }
+    bool openDocument(const std::string& path) override { return inner_.openDocument(path); }
     std::string programDirectory() const override { return inner_.programDirectory(); }
     [[noreturn]] void exitNow() override
     {

@@ -140,14 +140,12 @@ private slots:
         QAction* command = menuCommand(form, caption);
         QVERIFY(command);
         const Experiment before = experimentOf(form);
-        benchtest::StartRecorder starts;
+        benchtest::OpenRecorder opener;
         benchtest::MessageRecorder messages;
         command->trigger();
 
-        QCOMPARE(starts.starts.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(starts.starts[0].program), QString("xdg-open"));
-        QCOMPARE(starts.starts[0].arguments.size(), size_t(1));
-        const QString opened = QString::fromStdString(starts.starts[0].arguments[0]);
+        QCOMPARE(opener.opened.size(), size_t(1));
+        const QString opened = QString::fromStdString(opener.opened[0]);
         QVERIFY2(QDir::isAbsolutePath(opened), qPrintable(opened));
         QCOMPARE(opened, expectedPath);
         QVERIFY2(!opened.startsWith(elsewhere->path()), qPrintable(opened));
@@ -156,42 +154,55 @@ private slots:
         QVERIFY(!form.form2Loaded());
     }
 
-    // A name that is only in the working folder, or nowhere, starts nothing.
-    void missingDocumentStartsNothing_data()
+    // A name that is only in the working folder, or nowhere, opens nothing: the student is
+    // told which document is missing and in which folder it should lie.
+    void missingDocumentIsReported_data()
     {
         QTest::addColumn<QString>("document");
         QTest::newRow("only in the working folder") << "planted-only.pdf";
         QTest::newRow("nowhere") << "absent.pdf";
     }
 
-    void missingDocumentStartsNothing()
+    void missingDocumentIsReported()
     {
         QFETCH(QString, document);
         QVERIFY(QFileInfo::exists(elsewhere->filePath("planted-only.pdf")));
-        benchtest::StartRecorder starts;
+        benchtest::OpenRecorder opener;
         benchtest::MessageRecorder messages;
         help::openDocument(document.toStdString());
-        QVERIFY(starts.starts.empty());
-        QVERIFY(messages.messages.empty());
+        QVERIFY(opener.opened.empty());
         QCOMPARE(help::documentPath(document.toStdString()), std::string());
+        QCOMPARE(messages.messages.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(messages.messages[0].title), QString("Документ не открыт"));
+        QCOMPARE(messages.messages[0].style, forms::vbOKOnly);
+        QCOMPARE(linesOf(messages.messages[0].text),
+                 QStringList({"Не найден документ «" + document + "».", "Папка документов: " + expectedFolder()}));
     }
 
-    // When the desktop cannot start anything, each command still returns quietly and the
-    // bench goes on as before.
-    void failingLauncherChangesNothing()
+    // When nothing on the computer can show a document, each command says so, naming the
+    // document and its folder, and the bench goes on as before.
+    void failingOpenerIsReported()
     {
         Form1 form;
         form.Show();
         const Experiment before = experimentOf(form);
-        benchtest::StartRecorder starts(false);
+        benchtest::OpenRecorder opener(false);
         benchtest::MessageRecorder messages;
+        const QStringList documents = {"spravka1.pdf", "instruction.txt", "uprav.pdf"};
         for (const QString caption : {"Справка", "Инструкция", "Управление"}) {
             QAction* command = menuCommand(form, caption);
             QVERIFY(command);
             command->trigger();
         }
-        QCOMPARE(starts.starts.size(), size_t(3));
-        QVERIFY(messages.messages.empty());
+        QCOMPARE(opener.opened.size(), size_t(3));
+        QCOMPARE(messages.messages.size(), size_t(3));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(QString::fromStdString(opener.opened[i]), expectedFolder() + "/" + documents[i]);
+            QCOMPARE(linesOf(messages.messages[i].text),
+                     QStringList({"Не удалось открыть документ «" + documents[i]
+                                      + "»: на компьютере нет программы для его просмотра.",
+                                  "Папка документов: " + expectedFolder()}));
+        }
         QVERIFY(experimentOf(form) == before);
         QVERIFY(form.peer().isShown());
         QVERIFY(!forms::ending());
@@ -210,7 +221,7 @@ private slots:
         QAction* command = menuCommand(form, "&О программе");
         QVERIFY(command);
         const Experiment before = experimentOf(form);
-        benchtest::StartRecorder starts;
+        benchtest::OpenRecorder opener;
         benchtest::MessageRecorder messages;
         command->trigger();
 
@@ -237,7 +248,7 @@ private slots:
         QVERIFY2(lines[5].endsWith(". ") && lines[5].count(", ") >= 3, qPrintable(lines[5]));
         QCOMPARE(lines[6], QString(" "));
         QVERIFY2(lines[11].startsWith("https://") && !lines[11].contains(' '), qPrintable(lines[11]));
-        QVERIFY(starts.starts.empty());
+        QVERIFY(opener.opened.empty());
         QVERIFY(experimentOf(form) == before);
     }
 

@@ -331,7 +331,7 @@ QString replay(const QStringList& script)
     boxes.onShow = [&boxes](const benchtest::Message& message) {
         boxes.answer = message.style == forms::vbYesNo ? forms::vbNo : forms::vbOK;
     };
-    benchtest::StartRecorder starts;
+    benchtest::OpenRecorder opener;
     int sourceClicks = 0;
     form.Image1.Click = [&sourceClicks, handler = form.Image1.Click] {
         ++sourceClicks;
@@ -560,7 +560,7 @@ private:
     std::unique_ptr<benchtest::EndRecorder> end_;
     std::unique_ptr<Form1> form_;
     benchtest::MessageRecorder boxes_{forms::vbOK};
-    benchtest::StartRecorder starts_;
+    benchtest::OpenRecorder opener_;
     FreshScene fresh_;
     int generation_ = 0;
     int boxesOpen_ = 0;
@@ -643,7 +643,7 @@ void Soak::endSession()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     end_.reset();
     boxes_.messages.clear();
-    starts_.starts.clear();
+    opener_.opened.clear();
     settle();
 }
 

@@ -100,8 +100,9 @@ public:
     virtual double screenWidth() const = 0;
     virtual double screenHeight() const = 0;
     virtual std::string decimalSeparator() const = 0;
-    // Starts a program with fixed arguments, no shell, without waiting; false if it could not start.
-    virtual bool startDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Opens a document (an absolute path) in the viewer the user chose for its kind, without
+    // waiting; false if nothing could be started to show it.
+    virtual bool openDocument(const std::string& path) = 0;
     // The absolute folder of the running program's executable, UTF-8.
     virtual std::string programDirectory() const = 0;
     // Flushes what is pending on the display and leaves the process at once.

@@ -16,7 +16,7 @@ namespace {
 Backend* currentBackend = nullptr;
 MessageBoxFunction messageBoxFunction;
 EndFunction endFunction;
-StartFunction startFunction;
+OpenFunction openFunction;
 bool endingNow = false;
 int depth = 0;
 // The message boxes open now, by title and text.
@@ -95,16 +95,16 @@ void resetEnding()
     endingNow = false;
 }
 
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments)
+bool OpenDocument(const std::string& path)
 {
-    if (startFunction)
-        return startFunction(program, arguments);
-    return backend().startDetached(program, arguments);
+    if (openFunction)
+        return openFunction(path);
+    return backend().openDocument(path);
 }
 
-void setStartFunction(StartFunction function)
+void setOpenFunction(OpenFunction function)
 {
-    startFunction = std::move(function);
+    openFunction = std::move(function);
 }
 
 std::string ProgramDirectory()

@@ -1,6 +1,6 @@
 // The forms runtime's global operations: the front end in use, DoEvents and the blocking
-// wait, message boxes, ending the program, starting outside programs, and the folder the
-// program lies in. Message boxes, ending and starting programs each pass through one
+// wait, message boxes, ending the program, opening documents, and the folder the program
+// lies in. Message boxes, ending and opening documents each pass through one
 // replaceable function so that tests can answer and record them.
 #pragma once
 
@@ -46,11 +46,12 @@ using EndFunction = std::function<void()>;
 void setEndFunction(EndFunction function);
 void resetEnding();
 
-// Starts a program with fixed arguments, no shell, and does not wait for it. Returns false
-// if it could not be started; nothing is reported to the user.
-bool StartProgram(const std::string& program, const std::vector<std::string>& arguments);
-using StartFunction = std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>;
-void setStartFunction(StartFunction function);
+// Opens a document, given by its absolute path, in the viewer the user chose for its kind,
+// without waiting for it. Returns false if nothing could be started to show it.
+bool OpenDocument(const std::string& path);
+using OpenFunction = std::function<bool(const std::string& path)>;
+// Replaces the opener, for tests; an empty function restores the front end's own.
+void setOpenFunction(OpenFunction function);
 
 // The folder that holds the running program's executable, as an absolute UTF-8 path.
 std::string ProgramDirectory();

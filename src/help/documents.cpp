@@ -2,18 +2,13 @@
 #include "help/documents.h"
 
 #include "forms/runtime.h"
+#include "window/texts.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace help {
-
-namespace {
-
-// The desktop's opener: it starts the program the user associated with the document's kind.
-constexpr const char* desktopOpener = "xdg-open";
-
-} // namespace
 
 // Where the documents lie: <program folder>/../share/tangent-galvanometer.
 std::string documentsFolder()
@@ -37,12 +32,17 @@ std::string documentPath(const std::string& name)
     return path.string();
 }
 
-// Opens the document for the student, or quietly does nothing.
+// Opens the document for the student, or tells the student why it did not open.
 void openDocument(const std::string& name)
 {
     const std::string path = documentPath(name);
-    if (!path.empty())
-        forms::StartProgram(desktopOpener, {path});
+    if (!path.empty() && forms::OpenDocument(path))
+        return;
+    std::string text = path.empty() ? texts::documentMissing : texts::documentNotOpened;
+    text.replace(text.find("%1"), 2, name);
+    const std::string folder = documentsFolder();
+    text += std::string("\r\n") + texts::documentFolder + (folder.empty() ? "?" : folder);
+    forms::MsgBox(text, forms::vbOKOnly, texts::documentTitle);
 }
 
 } // namespace help

@@ -1,5 +1,5 @@
 // The course documents that ship with the program, and how the desktop opens them for the
-// student: only from the program's own documents folder, without a shell, never waiting.
+// student: only from the program's own documents folder, never waiting.
 #pragma once
 
 #include <string>
@@ -21,8 +21,8 @@ std::string documentsFolder();
 std::string documentPath(const std::string& name);
 
 // Hands a course document to the desktop, which opens it in the viewer or editor the user
-// chose for its kind. Does nothing if the document is missing; if the desktop cannot start
-// anything the program simply goes on.
+// chose for its kind. If the document is missing, or nothing can show it, a message box says
+// which document it is and where it lies (or should lie), and the program goes on.
 void openDocument(const std::string& name);
 
 } // namespace help

@@ -13,6 +13,13 @@ inline constexpr const char* overloadTitle = "Ошибка";
 inline constexpr const char* exitQuestion = "Вы абсолютно уверены?";
 inline constexpr const char* exitTitle = "На Выход";
 inline constexpr const char* aboutTitle = "О ПРОГРАММЕ";
+// A course document that could not be shown: what went wrong, with the document's file name
+// in place of %1, and on a second line the folder it lies in (or should lie in).
+inline constexpr const char* documentTitle = "Документ не открыт";
+inline constexpr const char* documentMissing = "Не найден документ «%1».";
+inline constexpr const char* documentNotOpened =
+    "Не удалось открыть документ «%1»: на компьютере нет программы для его просмотра.";
+inline constexpr const char* documentFolder = "Папка документов: ";
 // Printed when the program is started where no graphical display can be reached.
 inline constexpr const char* noDisplay =
     "Тангенс-гальванометр: нет графического дисплея, окно открыть негде.\n"

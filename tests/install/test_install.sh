@@ -139,9 +139,9 @@ if [ -n "$POPUP" ]; then
     xdotool mousemove $((WIN_X + WIN_W / 2)) $((WIN_Y + 11)) click 1
 fi
 check "File > Справка calls the desktop's opener" wait_for "the opener's call" 10 [ -s "$WORK/opened" ]
-expected_call=$(printf '%s\n' 1 "$(realpath "$PREFIX")/share/tangent-galvanometer/spravka1.pdf")
+expected_call=$(printf '%s\n' 1 "file://$(realpath "$PREFIX")/share/tangent-galvanometer/spravka1.pdf")
 echo "  the opener was called with: $(tr '\n' ' ' <"$WORK/opened" 2>/dev/null)"
-check "the opener got one argument: the installed spravka1.pdf's absolute path" \
+check "the opener got one argument: the installed spravka1.pdf's absolute file address" \
     [ "$(cat "$WORK/opened" 2>/dev/null)" = "$expected_call" ]
 kill "$APP_PID" 2>/dev/null
 wait "$APP_PID" 2>/dev/null

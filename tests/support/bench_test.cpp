@@ -47,17 +47,17 @@ EndRecorder::~EndRecorder()
     forms::resetEnding();
 }
 
-StartRecorder::StartRecorder(bool succeed)
+OpenRecorder::OpenRecorder(bool succeed)
 {
-    forms::setStartFunction([this, succeed](const std::string& program, const std::vector<std::string>& arguments) {
-        starts.push_back({program, arguments});
+    forms::setOpenFunction([this, succeed](const std::string& path) {
+        opened.push_back(path);
         return succeed;
     });
 }
 
-StartRecorder::~StartRecorder()
+OpenRecorder::~OpenRecorder()
 {
-    forms::setStartFunction({});
+    forms::setOpenFunction({});
 }
 
 QImage grabSurface(forms::Form& form)

@@ -46,16 +46,13 @@ public:
     int calls = 0;
 };
 
-// Records programs started instead of starting them.
-class StartRecorder {
+// Records the documents handed to the desktop instead of opening them; each answers as
+// `succeed` says (false: nothing on the computer could show it).
+class OpenRecorder {
 public:
-    explicit StartRecorder(bool succeed = true);
-    ~StartRecorder();
-    struct Start {
-        std::string program;
-        std::vector<std::string> arguments;
-    };
-    std::vector<Start> starts;
+    explicit OpenRecorder(bool succeed = true);
+    ~OpenRecorder();
+    std::vector<std::string> opened;
 };
 
 // The form's client area as shown: both layers and the lightweight controls (no windowed

@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,12 +71,11 @@ std::string QtBackend::decimalSeparator() const
     return QLocale().decimalPoint().toStdString();
 }
 
-bool QtBackend::startDetached(const std::string& program, const std::vector<std::string>& arguments)
+// Qt hands the document to the desktop: its portal where the program runs sandboxed, else
+// the desktop's opener (xdg-open), never through a shell.
+bool QtBackend::openDocument(const std::string& path)
 {
-    QStringList list;
-    for (const std::string& argument : arguments)
-        list << QString::fromStdString(argument);
-    return QProcess::startDetached(QString::fromStdString(program), list);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 std::string QtBackend::programDirectory() const

@@ -14,9 +14,6 @@ namespace forms::web {
 
 namespace {
 
-// The desktop's document opener, which the program asks to show its course documents.
-constexpr const char* documentOpener = "xdg-open";
-
 // The program's folder in its own file system. The page lays its served folder out as the
 // installed program's documents folder beside it (share/tangent-galvanometer), listing there
 // the documents it serves.
@@ -90,13 +87,10 @@ std::string WebBackend::decimalSeparator() const
     return separator;
 }
 
-bool WebBackend::startDetached(const std::string& program, const std::vector<std::string>& arguments)
+// The page serves the documents of its documents folder beside itself: one opens in a new
+// tab, by its file name.
+bool WebBackend::openDocument(const std::string& path)
 {
-    // A page starts no programs; a document handed to the desktop's opener opens in a new tab,
-    // by its file name beside the page.
-    if (program != documentOpener || arguments.size() != 1)
-        return false;
-    const std::string& path = arguments.front();
     return web_openDocument(path.substr(path.find_last_of('/') + 1).c_str());
 }
 

@@ -17,7 +17,7 @@ public:
     double screenWidth() const override;
     double screenHeight() const override;
     std::string decimalSeparator() const override;
-    bool startDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool openDocument(const std::string& path) override;
     std::string programDirectory() const override;
     [[noreturn]] void exitNow() override;
 
