@@ -3,6 +3,7 @@
 // document opener. The Qt front end lives in forms/qt.
 #pragma once
 
+#include "forms/runtime.h"
 #include "forms/surface.h"
 #include "forms/types.h"
 
@@ -100,6 +101,7 @@ public:
     virtual double screenWidth() const = 0;
     virtual double screenHeight() const = 0;
     virtual std::string decimalSeparator() const = 0;
+    virtual FrontEnd frontEnd() const = 0;
     // Opens a document (an absolute path) in the viewer the user chose for its kind, without
     // waiting; false if nothing could be started to show it.
     virtual bool openDocument(const std::string& path) = 0;

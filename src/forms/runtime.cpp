@@ -117,6 +117,11 @@ std::string decimalSeparator()
     return backend().decimalSeparator();
 }
 
+FrontEnd frontEnd()
+{
+    return backend().frontEnd();
+}
+
 float ScreenWidth()
 {
     return float(backend().screenWidth() * twipsPerPixel);

@@ -59,6 +59,10 @@ std::string ProgramDirectory();
 // The user's decimal separator.
 std::string decimalSeparator();
 
+// Where the program runs: a desktop window, or a page in a web browser.
+enum class FrontEnd { Desktop, Browser };
+FrontEnd frontEnd();
+
 // The screen's size in twips (15 to the logical pixel).
 float ScreenWidth();
 float ScreenHeight();

@@ -69,7 +69,9 @@ void Form1::mnuHelpAbout_Click()
     std::string text;
     for (const char* line : texts::aboutDescription)
         text += std::string(line) + lineBreak;
-    text += std::string(texts::aboutVersionPrefix) + BENCH_VERSION + texts::aboutVersionFacts;
+    const bool browser = forms::frontEnd() == forms::FrontEnd::Browser;
+    text += std::string(texts::aboutVersionPrefix) + BENCH_VERSION
+            + (browser ? texts::aboutVersionFactsBrowser : texts::aboutVersionFactsDesktop);
     for (const char* line : texts::aboutNotes)
         text += lineBreak + std::string(line);
     forms::MsgBox(text, forms::vbOKOnly, texts::aboutTitle);

@@ -36,12 +36,10 @@ inline constexpr const char* aboutDescription[] = {
     "История версий:",
 };
 inline constexpr const char* aboutVersionPrefix = "Версия ";
-// The year, the systems the build runs on and what it is built with.
-#ifdef __EMSCRIPTEN__
-inline constexpr const char* aboutVersionFacts = ", 2026, веб-браузер, WebAssembly. ";
-#else
-inline constexpr const char* aboutVersionFacts = ", 2026, Linux (Debian 12 и новее), Qt 6. ";
-#endif
+// The year, the systems the build runs on and what it is built with: on the desktop, in a
+// web browser.
+inline constexpr const char* aboutVersionFactsDesktop = ", 2026, Linux (Debian 12 и новее), Qt 6. ";
+inline constexpr const char* aboutVersionFactsBrowser = ", 2026, веб-браузер, WebAssembly. ";
 inline constexpr const char* aboutNotes[] = {
     " ",
     "Модель прибора: поле катушки 35,07 мкТл на 1 А,",
