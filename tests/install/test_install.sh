@@ -1,6 +1,6 @@
 # The bench installed as a desktop application. `cmake --install` into a temporary prefix lays
-# out the program, its desktop entry, icons, AppStream component, course documents and
-# licences; the desktop's validators accept them; the installed program, started from an
+# out the program, its desktop entry, icons, AppStream component, course documents, teachers'
+# note and licences; the desktop's validators accept them; the installed program, started from an
 # unrelated folder, hands its installed reference to the desktop's opener from File > Справка;
 # `cpack -G DEB` builds a package that depends on the Debian runtime libraries only.
 # Usage: test_install.sh BUILD_DIR APP_ID VERSION
@@ -31,6 +31,7 @@ expected_files() {
         echo "share/tangent-galvanometer/instruction.txt"
         echo "share/doc/tangent-galvanometer/LICENSE"
         echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
+        echo "share/doc/tangent-galvanometer/teachers.pdf"
     } | LC_ALL=C sort
 }
 
@@ -49,8 +50,8 @@ check "the installed program is executable" [ -x "$PREFIX/bin/tangent-galvanomet
 no_search_path() { ! readelf -d "$PREFIX/bin/tangent-galvanometer" | grep -Eq 'RPATH|RUNPATH'; }
 check "the installed program carries no library search path of its own" no_search_path
 
-for doc in spravka1 uprav; do
-    check "$doc.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/tangent-galvanometer/$doc.pdf" 2>/dev/null)" = "%PDF-" ]
+for doc in tangent-galvanometer/spravka1 tangent-galvanometer/uprav doc/tangent-galvanometer/teachers; do
+    check "$doc.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/$doc.pdf" 2>/dev/null)" = "%PDF-" ]
 done
 check "instruction.txt is the course's instruction" \
     cmp -s "$PREFIX/share/tangent-galvanometer/instruction.txt" "$SOURCE/resources/docs/instruction.txt"
