@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the bench needs on Debian 12, if anything is
-# missing. Runs apt-get as root, or through sudo.
+# Installs what building and running the bench need on Debian 12, if anything is missing: the
+# compiler and build tools, and Qt 6 with its development files. Packages named as arguments
+# are installed with them (scripts/setup-test.sh names what the tests need on top).
+# Runs apt-get as root, or through sudo.
 set -euo pipefail
 
+# libx11-dev: the project's configuration looks for Xlib (for the real-window tests' helper),
+# so a plain build needs its headers too.
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
-    xvfb xauth xdotool x11-utils imagemagick poppler-utils openbox
-    desktop-file-utils appstream dpkg-dev file
-    libbenchmark-dev
+    "$@"
 )
 
 missing=()
