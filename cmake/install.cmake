@@ -3,6 +3,9 @@
 #   cmake --install <build> --prefix <prefix>    lays out the program under <prefix>
 #   cpack -G DEB  (in <build>)                   builds tangent-galvanometer_<version>_<arch>.deb
 #
+# The package's program is built with Debian's hardening flags: configure its Release build with
+# -DBENCH_DEBIAN_BUILDFLAGS=ON (cmake/debian-buildflags.cmake).
+#
 # The program reads its course documents from <program folder>/../share/tangent-galvanometer,
 # so bin/ and share/ are fixed here rather than taken from GNUInstallDirs. The course
 # documents themselves are installed by tools/docpdf, which makes them.
@@ -51,18 +54,55 @@ install(FILES ${BENCH_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps RE
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/resources/fonts/LICENSE-LiberationSerif.txt
     DESTINATION share/doc/tangent-galvanometer)
 
+# The package's documentation as Debian lays it out: the machine-readable copyright file, the
+# changelog and the manual page in English and Russian, compressed with gzip -9n (no name, no
+# time stamp, so the same sources give the same bytes).
+set(BENCH_DOC_DIR ${CMAKE_BINARY_DIR}/share/doc/tangent-galvanometer)
+set(BENCH_MAN_DIR ${CMAKE_BINARY_DIR}/share/man)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.1.in
+    ${CMAKE_BINARY_DIR}/packaging/en/tangent-galvanometer.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.ru.1.in
+    ${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 @ONLY)
+set(BENCH_GZIPPED "")
+# Compresses <source> into <folder>/<name>.gz.
+function(bench_gzip source folder name)
+    set(output ${folder}/${name}.gz)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${folder}/${name}
+        COMMAND gzip -9nf ${folder}/${name}
+        DEPENDS ${source}
+        COMMENT "Compressing ${name}.gz"
+        VERBATIM)
+    set(BENCH_GZIPPED ${BENCH_GZIPPED} ${output} PARENT_SCOPE)
+endfunction()
+bench_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${BENCH_DOC_DIR} changelog)
+bench_gzip(${CMAKE_BINARY_DIR}/packaging/en/tangent-galvanometer.1 ${BENCH_MAN_DIR}/man1 tangent-galvanometer.1)
+bench_gzip(${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 ${BENCH_MAN_DIR}/ru/man1 tangent-galvanometer.1)
+add_custom_target(package_docs ALL DEPENDS ${BENCH_GZIPPED})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changelog.gz
+    DESTINATION share/doc/tangent-galvanometer)
+install(FILES ${BENCH_MAN_DIR}/man1/tangent-galvanometer.1.gz DESTINATION share/man/man1)
+install(FILES ${BENCH_MAN_DIR}/ru/man1/tangent-galvanometer.1.gz DESTINATION share/man/ru/man1)
+# The teachers' note (tools/docpdf renders it) registered with the desktop's documentation index.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.doc-base DESTINATION share/doc-base
+    RENAME tangent-galvanometer-teachers)
+
 # The Debian package: its library dependencies are found by dpkg-shlibdeps; the documents are
 # opened through xdg-open, hence the recommendation of xdg-utils.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tangent-galvanometer)
 set(CPACK_PACKAGE_VENDOR "The tangent-galvanometer bench developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Laboratory bench: the Earth's magnetic field with a tangent galvanometer")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A virtual laboratory bench for school and university physics: the student
-determines the horizontal component of the Earth's magnetic field with a tangent galvanometer.
-The source's EMF, its internal resistance and the rheostat are set with sliders; the ammeter
-and the compass needle are read and the field is worked out from the tangent of the needle's
-deflection. The course reference and the description of the controls are included.
-The bench speaks Russian.")
+# The long description's lines stay within 80 columns, as Debian's tools show them.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A virtual laboratory bench for school and university physics: the
+student determines the horizontal component of the Earth's magnetic field
+with a tangent galvanometer. The source's EMF, its internal resistance and
+the rheostat are set with sliders; the ammeter and the compass needle are
+read and the field is worked out from the tangent of the needle's
+deflection. The course reference and the description of the controls are
+included, and a note for teachers. The bench speaks Russian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

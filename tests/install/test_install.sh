@@ -1,8 +1,11 @@
 # The bench installed as a desktop application. `cmake --install` into a temporary prefix lays
 # out the program, its desktop entry, icons, AppStream component, course documents, teachers'
-# note and licences; the desktop's validators accept them; the installed program, started from an
-# unrelated folder, hands its installed reference to the desktop's opener from File > Справка;
-# `cpack -G DEB` builds a package that depends on the Debian runtime libraries only.
+# note, manual pages, changelog, copyright and licences; the desktop's validators accept
+# them; the installed program, started from an unrelated folder, hands its installed reference
+# to the desktop's opener from File > Справка; `cpack -G DEB` builds a package that depends on
+# the Debian runtime libraries only and that lintian passes without an error or a warning.
+# When the build has Debian's hardening flags (BENCH_DEBIAN_BUILDFLAGS), the packaged program
+# is checked to carry them.
 # Usage: test_install.sh BUILD_DIR APP_ID VERSION
 # (CMAKE_COMMAND and CPACK_COMMAND name the tools if they are not the ones on the PATH.)
 source "$(dirname "$0")/../realwindow/window_test_lib.sh"
@@ -31,7 +34,12 @@ expected_files() {
         echo "share/tangent-galvanometer/instruction.txt"
         echo "share/doc/tangent-galvanometer/LICENSE"
         echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
+        echo "share/doc/tangent-galvanometer/copyright"
+        echo "share/doc/tangent-galvanometer/changelog.gz"
         echo "share/doc/tangent-galvanometer/teachers.pdf"
+        echo "share/man/man1/tangent-galvanometer.1.gz"
+        echo "share/man/ru/man1/tangent-galvanometer.1.gz"
+        echo "share/doc-base/tangent-galvanometer-teachers"
     } | LC_ALL=C sort
 }
 
@@ -56,6 +64,54 @@ done
 check "instruction.txt is the course's instruction" \
     cmp -s "$PREFIX/share/tangent-galvanometer/instruction.txt" "$SOURCE/resources/docs/instruction.txt"
 check "the licence files are the repository's" cmp -s "$PREFIX/share/doc/tangent-galvanometer/LICENSE" "$SOURCE/LICENSE"
+
+# --- Debian's documentation: copyright, changelog, manual pages ----------------------------
+
+DOC=$PREFIX/share/doc/tangent-galvanometer
+# A standalone licence paragraph of the copyright file as plain text: the paragraph that opens
+# with "License: NAME", without that line, its lines' leading space, "." as an empty line.
+licence_text() {
+    awk -v name="License: $1" 'BEGIN { RS = ""; FS = "\n" } $1 == name {
+        for (i = 2; i <= NF; ++i) { line = substr($i, 2); print line == "." ? "" : line } }' "$DOC/copyright"
+}
+# The paragraph of the copyright file that holds the line given.
+paragraph_with() {
+    awk -v line="$1" 'BEGIN { RS = ""; FS = "\n" } { for (i = 1; i <= NF; ++i) if ($i == line) print }' "$DOC/copyright"
+}
+# The program's licence as LICENSE words it: from the permission to the disclaimer's end.
+program_licence() { sed -n '/^Permission is hereby granted/,/^SOFTWARE\.$/p' "$SOURCE/LICENSE"; }
+has_first_line() { [ "$(head -n 1 "$1")" = "$2" ] || { echo "  first line of $(basename "$1"): $(head -n 1 "$1")"; return 1; }; }
+check "the copyright file is machine-readable (DEP-5)" \
+    has_first_line "$DOC/copyright" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+check "the copyright file's Expat licence is the program's LICENSE" diff <(licence_text Expat) <(program_licence)
+fonts_covered() {
+    paragraph_with "Files: resources/fonts/*" | grep -qxF "License: OFL-1.1" &&
+        grep -q "Red Hat, Inc. with Reserved Font Name Liberation" "$DOC/copyright" &&
+        [ "$(licence_text OFL-1.1 | grep -c .)" -gt 50 ]
+}
+check "the copyright file covers the Liberation fonts under the full SIL OFL 1.1" fonts_covered
+
+# gzip -9n: the header holds no file name and no time stamp, and says "best compression".
+gzip_9n() { [ "$(head -c 9 "$1" | od -An -tx1 | tr -d ' \n')" = "1f8b08000000000002" ] && gzip -t "$1"; }
+check "changelog.gz is compressed with gzip -9n" gzip_9n "$DOC/changelog.gz"
+changelog_version() { zcat "$DOC/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null; }
+check "the changelog's newest entry is the program's version $VERSION" [ "$(changelog_version)" = "$VERSION" ]
+for page in man1 ru/man1; do
+    MANPAGE=$PREFIX/share/man/$page/tangent-galvanometer.1.gz
+    check "the $page manual page is compressed with gzip -9n" gzip_9n "$MANPAGE"
+    # What man itself says while formatting the page: nothing, for a page without mistakes.
+    man_quiet() { [ -z "$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$MANPAGE" 2>&1 >/dev/null)" ]; }
+    check "man formats the $page page without a warning" man_quiet
+done
+# The line under a heading of the formatted page, its spaces squeezed.
+man_section() {
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$PREFIX/share/man/$1/tangent-galvanometer.1.gz" 2>/dev/null |
+        grep -A1 -x "$2" | tail -n 1 | tr -s ' '
+}
+check "the English manual page names the program" \
+    grep -qF "tangent-galvanometer - laboratory bench: the Earth's magnetic field" <(man_section man1 NAME)
+check "the Russian manual page names the program in Russian" \
+    grep -qF "tangent-galvanometer - лабораторная установка: магнитное поле Земли" <(man_section ru/man1 ИМЯ)
 
 # --- Icons ---------------------------------------------------------------------------------
 
@@ -176,6 +232,28 @@ if [ -n "${DEB:-}" ] && [ -f "$DEB" ]; then
     stripped() { dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/tangent-galvanometer >"$WORK/packaged-program" &&
         file "$WORK/packaged-program" | grep -q ', stripped'; }
     check "the packaged program is stripped" stripped
+
+    # lintian's tags, one a line: "E:", "W:" for errors and warnings, "I:" for information.
+    lintian -I "$DEB" >"$WORK/lintian.log" 2>"$WORK/lintian.err"
+    echo "  lintian: $(grep -c . "$WORK/lintian.log") tags; $(tr '\n' ' ' <"$WORK/lintian.err")"
+    sed 's/^/  /' "$WORK/lintian.log"
+    lintian_ran() { [ -n "$(lintian --version 2>/dev/null)" ] && ! grep -q '^internal error' "$WORK/lintian.err"; }
+    check "lintian checks the package" lintian_ran
+    check "lintian finds no error and no warning in the package" bash -c '! grep -Eq "^[EW]: " "$1"' _ "$WORK/lintian.log"
+
+    # The build's own setting of the Debian build flags, and what the packaged program carries.
+    if grep -qx 'BENCH_DEBIAN_BUILDFLAGS:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+        check "lintian reports no missing hardening in the packaged program" \
+            bash -c '! grep -q "hardening-no" "$1"' _ "$WORK/lintian.log"
+        bind_now() { readelf -d "$WORK/packaged-program" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW'; }
+        check "the packaged program binds immediately (bindnow)" bind_now
+        check "the packaged program has read-only relocations (relro)" \
+            bash -c 'readelf -lW "$1" | grep -q GNU_RELRO' _ "$WORK/packaged-program"
+        fortified() { readelf --dyn-syms -W "$WORK/packaged-program" | grep -q '__[a-z_]*_chk@'; }
+        check "the packaged program calls the fortified C library functions" fortified
+    else
+        echo "  the build has no Debian build flags (BENCH_DEBIAN_BUILDFLAGS): its hardening is not checked"
+    fi
 fi
 
 finish
