@@ -3,6 +3,7 @@
 // document opener. The Qt front end lives in forms/qt.
 #pragma once
 
+#include "forms/layers.h"
 #include "forms/runtime.h"
 #include "forms/surface.h"
 #include "forms/types.h"
@@ -18,19 +19,29 @@ class HScrollBar;
 class PictureBox;
 class Timer;
 
-// A drawing target with a persistent layer and a screen-only layer painted above it.
-// Coordinates are logical pixels; integer coordinates are pixel centres.
+// A drawing target: a surface's two layers (see Layers for the drawing calls), shown on the
+// screen. Coordinates are logical pixels; integer coordinates are pixel centres.
 class CanvasPeer {
 public:
     virtual ~CanvasPeer() = default;
-    // Persistent: filled with `background`; Screen: made fully transparent.
-    virtual void clear(Layer layer, Color background) = 0;
-    virtual void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) = 0;
-    virtual void circle(Layer layer, double x, double y, double radius, int width, Color outline,
-                        bool filled, Color fill) = 0;
-    // Text with its top-left corner at (x, y).
-    virtual void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) = 0;
-    virtual double lineHeight(const Font& font) const = 0;
+    void clear(Layer layer, Color background) { invalidate(layers().clear(layer, background)); }
+    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+    {
+        invalidate(layers().line(layer, x1, y1, x2, y2, width, color));
+    }
+    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled, Color fill)
+    {
+        invalidate(layers().circle(layer, x, y, radius, width, outline, filled, fill));
+    }
+    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+    {
+        invalidate(layers().text(layer, x, y, text, font, color));
+    }
+    double lineHeight(const Font& font) { return layers().lineHeight(font); }
+
+    virtual Layers& layers() = 0;
+    // Repaints a rectangle of the surface (logical pixels) from its layers.
+    virtual void invalidate(const RectF& area) = 0;
 };
 
 class ScrollBarPeer {
@@ -77,8 +88,6 @@ public:
     virtual bool isShown() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
-    // Repaints a rectangle of the client area (logical pixels).
-    virtual void invalidate(const RectF& area) = 0;
     // Rebuilds the menu bar from the form's menus; follows the windowed controls' tab order.
     virtual void buildMenus() = 0;
     virtual void updateTabOrder() = 0;

@@ -2,6 +2,7 @@
 // layer (drawn while AutoRedraw is on) and the screen-only layer (drawn while it is off).
 #pragma once
 
+#include "forms/layers.h"
 #include "forms/types.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 namespace forms {
 
 class CanvasPeer;
-
-enum class Layer { Persistent, Screen };
 
 class Surface {
 public:

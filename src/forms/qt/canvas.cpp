@@ -30,11 +30,6 @@ QFont toQFont(const Font& font)
 
 namespace {
 
-// Circles up to this radius (pixels) are drawn crisp. Smoothing would only blur so small a
-// disc, and such discs are taken away again by drawing the same circle over them in another
-// colour, which leaves no trace only when every pixel is either fully painted or untouched.
-constexpr double crispRadius = 4;
-
 QRgb toQRgb(Color color)
 {
     return qRgb(redOf(color), greenOf(color), blueOf(color));
@@ -69,64 +64,50 @@ void LayeredCanvas::resize(QSize logicalSize, qreal devicePixelRatio, Color back
     screen_ = makeLayer(size_, ratio_, screen_, Qt::transparent);
     // The old picture, scaled, lies all over the new layer.
     clearedTo_.reset();
-    inked_.reset(persistent_.size());
+    inkedDeviceTiles_.reset(persistent_.size());
 }
 
-QRectF LayeredCanvas::clear(Layer layer, Color background)
+RectF LayeredCanvas::fillPersistent(Color background)
 {
-    if (layer == Layer::Persistent) {
-        if (clearedTo_ == background)
-            return clearInked(toQRgb(background));
-        persistent_.fill(toQRgb(background));
-        clearedTo_ = background;
-        inked_.reset(persistent_.size());
-    } else {
-        // A blank screen-only layer has nothing to take away, and nothing on the screen changes.
-        if (screenBlank_)
-            return {};
-        screen_.fill(Qt::transparent);
-        screenBlank_ = true;
-    }
-    return QRectF(QPointF(0, 0), QSizeF(size_));
+    if (clearedTo_ == background)
+        return clearInked(toQRgb(background));
+    persistent_.fill(toQRgb(background));
+    clearedTo_ = background;
+    inkedDeviceTiles_.reset(persistent_.size());
+    return whole();
 }
 
-QRectF LayeredCanvas::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+RectF LayeredCanvas::clearScreen()
 {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return {};
-    const int penWidth = std::max(1, width);
-    raster::segment(target(layer), x1, y1, x2, y2, penWidth, toQRgb(color));
-    const double pad = penWidth / 2.0 + 2;
-    return drawn(layer, QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
-                            .adjusted(-pad, -pad, pad, pad));
+    screen_.fill(Qt::transparent);
+    return whole();
 }
 
-QRectF LayeredCanvas::circle(Layer layer, double x, double y, double radius, int width, Color outline,
-                             bool filled, Color fill)
+void LayeredCanvas::erase(const RectF& area)
 {
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(radius))
-        return {};
-    radius = std::abs(radius);
-    const int penWidth = std::max(1, width);
-    QImage& image = target(layer);
-    if (radius > crispRadius) {
-        raster::circle(image, x, y, radius, penWidth, toQRgb(outline), filled, toQRgb(fill));
-    } else if (penWidth == 1) {
-        raster::crispCircle(image, x, y, radius, toQRgb(outline), filled, toQRgb(fill));
-    } else {
-        // A small circle with a wider outline: crisp, round the middle of the pixel nearest
-        // the centre (pixel centres at whole coordinates).
-        QPainter painter(&image);
-        painter.setPen(QPen(toQColor(outline), penWidth));
-        painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
-        painter.translate(0.5, 0.5);
-        painter.drawEllipse(QPointF(std::round(x), std::round(y)), radius, radius);
-    }
-    const double reach = radius + penWidth / 2.0 + 2;
-    return drawn(layer, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
+    QPainter painter(&screen_);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRectF(area.left, area.top, area.width, area.height), Qt::transparent);
 }
 
-QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
+void LayeredCanvas::segment(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+{
+    raster::segment(target(layer), x1, y1, x2, y2, width, toQRgb(color));
+}
+
+void LayeredCanvas::smoothCircle(Layer layer, double x, double y, double radius, int width, Color outline,
+                                 bool filled, Color fill)
+{
+    raster::circle(target(layer), x, y, radius, width, toQRgb(outline), filled, toQRgb(fill));
+}
+
+void LayeredCanvas::crispCircle(Layer layer, double x, double y, double radius, Color outline, bool filled,
+                                Color fill)
+{
+    raster::crispCircle(target(layer), x, y, radius, toQRgb(outline), filled, toQRgb(fill));
+}
+
+double LayeredCanvas::print(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
 {
     QPainter painter(&target(layer));
     const QFont qfont = toQFont(font);
@@ -134,37 +115,34 @@ QRectF LayeredCanvas::text(Layer layer, double x, double y, const std::string& t
     painter.setPen(toQColor(color));
     const QString shown = QString::fromStdString(text);
     const QFontMetricsF metrics(qfont);
-    const QRectF box(x, y, metrics.horizontalAdvance(shown) + 2, metrics.height());
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-    return drawn(layer, box);
+    const double advance = metrics.horizontalAdvance(shown);
+    painter.drawText(QRectF(x, y, advance + 2, metrics.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     shown);
+    return advance;
 }
 
-QRectF LayeredCanvas::clearInked(QRgb colour)
+double LayeredCanvas::lineHeight(const Font& font) const
+{
+    return QFontMetricsF(toQFont(font)).height();
+}
+
+// Cut to the layer before rounding to whole pixels: a shape may reach far beyond any int.
+void LayeredCanvas::inked(const RectF& area)
+{
+    const QRectF device(area.left * ratio_, area.top * ratio_, area.width * ratio_, area.height * ratio_);
+    inkedDeviceTiles_.mark((device & QRectF(persistent_.rect())).toAlignedRect());
+}
+
+RectF LayeredCanvas::clearInked(QRgb colour)
 {
     QRect filled;
-    for (const QRect& run : inked_.takeRuns()) {
+    for (const QRect& run : inkedDeviceTiles_.takeRuns()) {
         raster::fillRect(persistent_, run, colour);
         filled |= run;
     }
     if (filled.isEmpty())
         return {};
-    return QRectF(QPointF(filled.topLeft()) / ratio_, QSizeF(filled.size()) / ratio_);
-}
-
-QRectF LayeredCanvas::drawn(Layer layer, const QRectF& area)
-{
-    if (layer == Layer::Screen)
-        screenBlank_ = false;
-    if (layer == Layer::Persistent && !area.isEmpty()) {
-        // Cut to the layer before rounding to whole pixels: a shape may reach far beyond any int.
-        inked_.mark((QRectF(area.topLeft() * ratio_, area.size() * ratio_) & QRectF(persistent_.rect())).toAlignedRect());
-    }
-    if (layer == Layer::Persistent && !screenBlank_ && !area.isEmpty()) {
-        QPainter painter(&screen_);
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(area, Qt::transparent);
-    }
-    return area;
+    return {filled.left() / ratio_, filled.top() / ratio_, filled.width() / ratio_, filled.height() / ratio_};
 }
 
 void LayeredCanvas::paint(QPainter& painter, const QRectF& area) const

@@ -1,9 +1,9 @@
 // The two drawing layers of a surface as images at the screen's pixel density: the
-// persistent one and the transparent screen-only one above it.
+// persistent one and the transparent screen-only one above it, drawn by the rasteriser.
 #pragma once
 
+#include "forms/layers.h"
 #include "forms/qt/tiles.h"
-#include "forms/surface.h"
 #include "forms/types.h"
 
 #include <QImage>
@@ -16,7 +16,7 @@ namespace forms::qt {
 QColor toQColor(Color color);
 QFont toQFont(const Font& font);
 
-class LayeredCanvas {
+class LayeredCanvas : public Layers {
 public:
     // Gives both layers a new logical size and density, keeping what they hold; new area
     // of the persistent layer is `background`.
@@ -24,35 +24,38 @@ public:
     QSize logicalSize() const { return size_; }
     const QImage& image(Layer layer) const { return layer == Layer::Persistent ? persistent_ : screen_; }
 
-    // Each returns the logical rectangle it touched.
-    QRectF clear(Layer layer, Color background);
-    QRectF line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color);
-    QRectF circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled, Color fill);
-    QRectF text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color);
+    double lineHeight(const Font& font) const override;
 
     // Paints the persistent layer, then the screen-only one, over `area`.
     void paint(QPainter& painter, const QRectF& area) const;
 
+protected:
+    RectF fillPersistent(Color background) override;
+    RectF clearScreen() override;
+    void erase(const RectF& area) override;
+    void segment(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
+    void smoothCircle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                      Color fill) override;
+    void crispCircle(Layer layer, double x, double y, double radius, Color outline, bool filled,
+                     Color fill) override;
+    double print(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
+    void inked(const RectF& area) override;
+
 private:
-    // What is drawn into the persistent layer shows on the screen: the window repaints the
-    // touched area from that layer, so whatever the screen-only layer held there is gone.
-    QRectF drawn(Layer layer, const QRectF& area);
     // Fills the persistent layer's inked tiles with `colour`; returns the logical rectangle
     // round them.
-    QRectF clearInked(QRgb colour);
+    RectF clearInked(QRgb colour);
+    RectF whole() const { return {0, 0, double(size_.width()), double(size_.height())}; }
     QImage& target(Layer layer) { return layer == Layer::Persistent ? persistent_ : screen_; }
     QSize size_;
     qreal ratio_ = 1;
     QImage persistent_;
     QImage screen_;
-    // Whether the screen-only layer holds nothing since it was last cleared, so that drawing
-    // into the persistent layer has nothing of it to take away.
-    bool screenBlank_ = true;
     // The tiles of the persistent layer (32 device pixels) drawn on since it was last cleared
     // to `clearedTo_` (none after a resize): the rest of it still holds that colour, so the
     // next clear to the same colour need only fill these. A layout redraws a few instruments
     // on a large window.
-    TileGrid inked_{32};
+    TileGrid inkedDeviceTiles_{32};
     std::optional<Color> clearedTo_;
 };
 

@@ -182,38 +182,18 @@ void QtPictureBox::sync()
     setVisible(box_.Visible);
 }
 
-void QtPictureBox::touched(const QRectF& area)
+Layers& QtPictureBox::layers()
+{
+    return canvas_;
+}
+
+void QtPictureBox::invalidate(const RectF& area)
 {
     // Cut to the box before rounding to whole pixels: a shape may reach far beyond any int.
-    const QRectF shown = area.translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1) & QRectF(rect());
-    if (!area.isEmpty() && !shown.isEmpty())
+    const QRectF touched(area.left, area.top, area.width, area.height);
+    const QRectF shown = touched.translated(contentsRect().topLeft()).adjusted(-1, -1, 1, 1) & QRectF(rect());
+    if (!touched.isEmpty() && !shown.isEmpty())
         update(shown.toAlignedRect());
-}
-
-void QtPictureBox::clear(Layer layer, Color background)
-{
-    touched(canvas_.clear(layer, background));
-}
-
-void QtPictureBox::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
-{
-    touched(canvas_.line(layer, x1, y1, x2, y2, width, color));
-}
-
-void QtPictureBox::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                          Color fill)
-{
-    touched(canvas_.circle(layer, x, y, radius, width, outline, filled, fill));
-}
-
-void QtPictureBox::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
-{
-    touched(canvas_.text(layer, x, y, text, font, color));
-}
-
-double QtPictureBox::lineHeight(const Font& font) const
-{
-    return QFontMetricsF(toQFont(font)).height();
 }
 
 void QtPictureBox::setFocus()

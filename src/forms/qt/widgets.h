@@ -49,12 +49,8 @@ class QtPictureBox : public QFrame, public PictureBoxPeer {
 public:
     QtPictureBox(PictureBox& box, QWidget* parent);
 
-    void clear(Layer layer, Color background) override;
-    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
-    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                Color fill) override;
-    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
-    double lineHeight(const Font& font) const override;
+    Layers& layers() override;
+    void invalidate(const RectF& area) override;
     void sync() override;
     void setFocus() override;
     bool hasFocus() const override;
@@ -71,7 +67,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void touched(const QRectF& area);
     PictureBox& box_;
     LayeredCanvas canvas_;
 };

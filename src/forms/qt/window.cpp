@@ -218,30 +218,9 @@ void QtWindowPeer::flushUpdates()
     surface_->update(region);
 }
 
-void QtWindowPeer::clear(Layer layer, Color background)
+Layers& QtWindowPeer::layers()
 {
-    update(surface_->canvas().clear(layer, background));
-}
-
-void QtWindowPeer::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
-{
-    update(surface_->canvas().line(layer, x1, y1, x2, y2, width, color));
-}
-
-void QtWindowPeer::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                          Color fill)
-{
-    update(surface_->canvas().circle(layer, x, y, radius, width, outline, filled, fill));
-}
-
-void QtWindowPeer::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
-{
-    update(surface_->canvas().text(layer, x, y, text, font, color));
-}
-
-double QtWindowPeer::lineHeight(const Font& font) const
-{
-    return QFontMetricsF(toQFont(font)).height();
+    return surface_->canvas();
 }
 
 void QtWindowPeer::setCaption(const std::string& caption)

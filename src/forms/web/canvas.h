@@ -2,7 +2,7 @@
 // density: the persistent one and the transparent screen-only one above it.
 #pragma once
 
-#include "forms/surface.h"
+#include "forms/layers.h"
 #include "forms/types.h"
 
 #include <string>
@@ -13,10 +13,10 @@ namespace forms::web {
 // Liberation Serif; the window's default font is the browser's own sans-serif.
 std::string cssFont(const Font& font);
 
-class LayeredCanvas {
+class LayeredCanvas : public Layers {
 public:
     LayeredCanvas();
-    ~LayeredCanvas();
+    ~LayeredCanvas() override;
     LayeredCanvas(const LayeredCanvas&) = delete;
     LayeredCanvas& operator=(const LayeredCanvas&) = delete;
 
@@ -29,17 +29,20 @@ public:
     // the persistent layer is `background`.
     void resize(double width, double height, double ratio, Color background);
 
-    // Each returns the logical rectangle it touched.
-    RectF clear(Layer layer, Color background);
-    RectF line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color);
-    RectF circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled, Color fill);
-    RectF text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color);
-    double lineHeight(const Font& font) const;
+    double lineHeight(const Font& font) const override;
+
+protected:
+    RectF fillPersistent(Color background) override;
+    RectF clearScreen() override;
+    void erase(const RectF& area) override;
+    void segment(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
+    void smoothCircle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
+                      Color fill) override;
+    void crispCircle(Layer layer, double x, double y, double radius, Color outline, bool filled,
+                     Color fill) override;
+    double print(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
 
 private:
-    // What is drawn into the persistent layer shows on the screen: the view repaints the
-    // touched area from that layer, so whatever the screen-only layer held there is gone.
-    RectF drawn(Layer layer, const RectF& area);
     int id_;
     double width_ = 0;
     double height_ = 0;

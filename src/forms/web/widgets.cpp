@@ -107,34 +107,15 @@ void WebPictureBox::sync()
     }
 }
 
-void WebPictureBox::clear(Layer layer, Color background)
+Layers& WebPictureBox::layers()
 {
-    canvas_.clear(layer, background);
-    dirty_ = true;
+    return canvas_;
 }
 
-void WebPictureBox::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
+void WebPictureBox::invalidate(const RectF& area)
 {
-    canvas_.line(layer, x1, y1, x2, y2, width, color);
-    dirty_ = true;
-}
-
-void WebPictureBox::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                           Color fill)
-{
-    canvas_.circle(layer, x, y, radius, width, outline, filled, fill);
-    dirty_ = true;
-}
-
-void WebPictureBox::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
-{
-    canvas_.text(layer, x, y, text, font, color);
-    dirty_ = true;
-}
-
-double WebPictureBox::lineHeight(const Font& font) const
-{
-    return canvas_.lineHeight(font);
+    if (area.width > 0 && area.height > 0)
+        dirty_ = true;
 }
 
 void WebPictureBox::setFocus()

@@ -37,12 +37,8 @@ public:
     ~WebPictureBox() override;
     int id() const { return id_; }
 
-    void clear(Layer layer, Color background) override;
-    void line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color) override;
-    void circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                Color fill) override;
-    void text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color) override;
-    double lineHeight(const Font& font) const override;
+    Layers& layers() override;
+    void invalidate(const RectF& area) override;
     void sync() override;
     void setFocus() override;
     bool hasFocus() const override;

@@ -32,30 +32,9 @@ WebWindowPeer::~WebWindowPeer()
     web_windowDestroy(id());
 }
 
-void WebWindowPeer::clear(Layer layer, Color background)
+Layers& WebWindowPeer::layers()
 {
-    invalidate(canvas_.clear(layer, background));
-}
-
-void WebWindowPeer::line(Layer layer, double x1, double y1, double x2, double y2, int width, Color color)
-{
-    invalidate(canvas_.line(layer, x1, y1, x2, y2, width, color));
-}
-
-void WebWindowPeer::circle(Layer layer, double x, double y, double radius, int width, Color outline, bool filled,
-                           Color fill)
-{
-    invalidate(canvas_.circle(layer, x, y, radius, width, outline, filled, fill));
-}
-
-void WebWindowPeer::text(Layer layer, double x, double y, const std::string& text, const Font& font, Color color)
-{
-    invalidate(canvas_.text(layer, x, y, text, font, color));
-}
-
-double WebWindowPeer::lineHeight(const Font& font) const
-{
-    return canvas_.lineHeight(font);
+    return canvas_;
 }
 
 void WebWindowPeer::setCaption(const std::string& caption)
