@@ -1,7 +1,8 @@
 // Figures of the bench's web page, served on the loopback address and opened in Debian's
-// Chromium: the transfer size (gzip), the time from navigation to the first drawn frame, and
-// the processor time of the browser's processes while the charges run at slowdown 5, while the
-// page is idle, and for a bare canvas changed as often. Prints figures; never fails on them.
+// Chromium: the transfer size of the first load (gzip) and the size of the page that carries
+// everything, the time from navigation to the first drawn frame, and the processor time of the
+// browser's processes while the charges run at slowdown 5, while the page is idle, and for a
+// bare canvas changed as often. Prints figures; never fails on them.
 //
 //   node bench/web_figures.js [site folder, default build-web/site]
 'use strict';
@@ -21,13 +22,25 @@ function gzipSize(file) {
   return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
 }
 
-function transferSizes() {
-  const page = ['index.html', 'bench.css', 'bench.js', 'bench.wasm']
-    .concat(fs.readdirSync(path.join(siteDir, 'images')).map((name) => path.join('images', name)));
-  const sum = (files) => files.reduce((total, name) => total + gzipSize(path.join(siteDir, name)), 0);
-  const each = Object.fromEntries(['bench.js', 'bench.wasm'].map((name) => [name, gzipSize(path.join(siteDir, name))]));
-  return { page: sum(page), each, startFont: gzipSize(path.join(siteDir, 'fonts', 'LiberationSerif-Bold.ttf')) };
+// What a fresh load fetches, from navigation until the bench is shown and the network has been
+// quiet for half a second, each file as a server compressing it would send it (gzip -9), with
+// whatever the file carries in it (data URLs) counted as part of it.
+async function firstLoad(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, locale: 'ru-RU' });
+  const page = await context.newPage();
+  const fetched = new Set();
+  page.on('requestfinished', (request) => {
+    const address = new URL(request.url());
+    if (address.protocol === 'http:') fetched.add(decodeURIComponent(address.pathname).replace(/\/$/, '/index.html'));
+  });
+  await page.goto(url, { waitUntil: 'networkidle' });
+  await page.waitForSelector('#bench:not([hidden])');
+  await context.close();
+  const files = [...fetched].sort().map((name) => [name.slice(1), gzipSize(path.join(siteDir, name))]);
+  return { total: files.reduce((sum, [, size]) => sum + size, 0), files };
 }
+
+const kib = (bytes) => (bytes / 1024).toFixed(1);
 
 // Milliseconds from navigation to the first frame painted after the bench is shown.
 async function firstFrame(browser, url) {
@@ -93,13 +106,17 @@ function format(share) {
 }
 
 (async () => {
-  const sizes = transferSizes();
-  console.log(`transfer size (gzip -9), page without fonts and documents: ${(sizes.page / 1024).toFixed(1)} KiB` +
-    ` (bench.wasm ${(sizes.each['bench.wasm'] / 1024).toFixed(1)} KiB, bench.js ${(sizes.each['bench.js'] / 1024).toFixed(1)} KiB);` +
-    ` the font loaded at start: ${(sizes.startFont / 1024).toFixed(1)} KiB`);
-
   const server = await bench.serveSite(siteDir);
   const browser = await bench.launchBrowser();
+  const load = await firstLoad(browser, server.url);
+  console.log(`first load, gzip -9 of each file fetched: ${kib(load.total)} KiB in ${load.files.length} files` +
+    ` (${load.files.map(([name, size]) => `${name} ${kib(size)}`).join(', ')})`);
+  const single = path.join(siteDir, 'tangent-galvanometer.html');
+  if (fs.existsSync(single)) {
+    console.log(`the page that carries everything (tangent-galvanometer.html): ${kib(fs.statSync(single).size)} KiB,` +
+      ` gzip -9 ${kib(gzipSize(single))} KiB`);
+  }
+
   const frames = [];
   for (let i = 0; i < loads; ++i) frames.push(await firstFrame(browser, server.url));
   frames.sort((a, b) => a - b);
