@@ -44,20 +44,22 @@ public:
     virtual void invalidate(const RectF& area) = 0;
 };
 
-class ScrollBarPeer {
+// A windowed control's own widget.
+class ControlPeer {
 public:
-    virtual ~ScrollBarPeer() = default;
-    // Takes range, value, steps, geometry and visibility from the control.
+    virtual ~ControlPeer() = default;
+    // Takes its place (the control's pixelRect), visibility, tooltip and the rest from the control.
     virtual void sync() = 0;
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
 };
 
-class PictureBoxPeer : public CanvasPeer {
+// Takes range, value and steps from the slider too. Its keys answer as the slider's
+// valueForKey says.
+class ScrollBarPeer : public ControlPeer { };
+
+class PictureBoxPeer : public ControlPeer, public CanvasPeer {
 public:
-    virtual void sync() = 0;
-    virtual void setFocus() = 0;
-    virtual bool hasFocus() const = 0;
     // Inside the frame, logical pixels.
     virtual double clientWidth() const = 0;
     virtual double clientHeight() const = 0;
@@ -88,9 +90,10 @@ public:
     virtual bool isShown() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
-    // Rebuilds the menu bar from the form's menus; follows the windowed controls' tab order.
+    // Rebuilds the menu bar from the form's menus.
     virtual void buildMenus() = 0;
-    virtual void updateTabOrder() = 0;
+    // Tab and Shift+Tab go round the windowed controls' widgets in this order.
+    virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
     virtual std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) = 0;
     virtual std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) = 0;
 };

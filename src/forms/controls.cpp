@@ -5,6 +5,7 @@
 #include "forms/runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -62,6 +63,16 @@ std::string Label::displayText() const
     return shown;
 }
 
+RectF Control::pixelRect() const
+{
+    const double k = owner_.pixelsPerUnit();
+    const double left = std::round(Left * k);
+    const double top = std::round(Top * k);
+    const double right = std::round(Left * k + Width * k);
+    const double bottom = std::round(Top * k + Height * k);
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
 RectF LineShape::bounds() const
 {
     const double pad = BorderWidth / 2.0 + 1.0;
@@ -92,14 +103,35 @@ void HScrollBar::userSetValue(int value)
     Value = std::int16_t(std::clamp(value, low, high));
 }
 
-void HScrollBar::setFocus()
+int HScrollBar::valueForKey(SliderKey key) const
 {
-    peer_->setFocus();
+    int target = Value;
+    switch (key) {
+    case SliderKey::Left:
+    case SliderKey::Up: target = Value - SmallChange; break;
+    case SliderKey::Right:
+    case SliderKey::Down: target = Value + SmallChange; break;
+    case SliderKey::PageUp: target = Value - LargeChange; break;
+    case SliderKey::PageDown: target = Value + LargeChange; break;
+    case SliderKey::Home: target = Min; break;
+    case SliderKey::End: target = Max; break;
+    }
+    return std::clamp<int>(target, std::min<int>(Min, Max), std::max<int>(Min, Max));
 }
 
-bool HScrollBar::hasFocus() const
+ControlPeer* HScrollBar::controlPeer() const
 {
-    return peer_->hasFocus();
+    return peer_.get();
+}
+
+void WindowedControl::setFocus()
+{
+    controlPeer()->setFocus();
+}
+
+bool WindowedControl::hasFocus() const
+{
+    return controlPeer()->hasFocus();
 }
 
 PictureBox::PictureBox(Form& owner, std::string name)
@@ -130,14 +162,9 @@ double PictureBox::clientHeightPx() const
     return peer_->clientHeight();
 }
 
-void PictureBox::setFocus()
+ControlPeer* PictureBox::controlPeer() const
 {
-    peer_->setFocus();
-}
-
-bool PictureBox::hasFocus() const
-{
-    return peer_->hasFocus();
+    return peer_.get();
 }
 
 Timer::Timer(Form&, std::string name) : name_(std::move(name)), peer_(backend().createTimer(*this)) { }

@@ -15,6 +15,7 @@
 namespace forms {
 
 class Form;
+class ControlPeer;
 class ScrollBarPeer;
 class PictureBoxPeer;
 
@@ -39,6 +40,9 @@ public:
 
     // The control's rectangle in the owner's scale units.
     virtual RectF bounds() const;
+    // The control's rectangle in whole logical pixels of the owner's client area: the place of
+    // a windowed control's widget.
+    RectF pixelRect() const;
     // Whether a click on the control stops at it (line shapes let clicks through).
     virtual bool takesClicks() const { return true; }
 
@@ -94,9 +98,13 @@ class WindowedControl : public Control {
 public:
     using Control::Control;
     int TabIndex = 0;
-    virtual void setFocus() = 0;
-    virtual bool hasFocus() const = 0;
+    void setFocus();
+    bool hasFocus() const;
+    virtual ControlPeer* controlPeer() const = 0;
 };
+
+// The keys a slider answers.
+enum class SliderKey { Left, Up, Right, Down, PageUp, PageDown, Home, End };
 
 class HScrollBar : public WindowedControl {
 public:
@@ -114,9 +122,12 @@ public:
     // From the widget: the user released the thumb, clicked an arrow or the track, or
     // pressed a key; the new value is clamped to the range.
     void userSetValue(int value);
-    void setFocus() override;
-    bool hasFocus() const override;
+    // The value a key asks for, as a platform scroll bar answers keys: the arrows step by the
+    // small change (left and up towards Min), Page Up and Page Down by the large change, Home
+    // and End go to the ends. Clamped to the range.
+    int valueForKey(SliderKey key) const;
     ScrollBarPeer* peer() const { return peer_.get(); }
+    ControlPeer* controlPeer() const override;
 
 protected:
     void changed(const void* property) override;
@@ -130,9 +141,8 @@ public:
     PictureBox(Form& owner, std::string name);
     ~PictureBox() override;
 
-    void setFocus() override;
-    bool hasFocus() const override;
     PictureBoxPeer* peer() const { return peer_.get(); }
+    ControlPeer* controlPeer() const override;
 
 protected:
     void changed(const void* property) override;

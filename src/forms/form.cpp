@@ -60,7 +60,10 @@ void Form::Show()
             menusBuilt_ = true;
             peer_->buildMenus();
         }
-        peer_->updateTabOrder();
+        std::vector<ControlPeer*> order;
+        for (WindowedControl* control : tabOrder())
+            order.push_back(control->controlPeer());
+        peer_->setTabOrder(order);
         if (!Icon.empty())
             peer_->setIcon(Icon);
         peer_->setTitleBarBoxes(MinButton, MaxButton);
@@ -93,6 +96,21 @@ std::vector<WindowedControl*> Form::tabOrder() const
             order.push_back(windowed);
     std::stable_sort(order.begin(), order.end(),
                      [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex < b->TabIndex; });
+    return order;
+}
+
+std::vector<Form::Painted> Form::paintOrder() const
+{
+    const double k = pixelsPerUnit();
+    std::vector<Painted> order;
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const Control* control = *it;
+        if (!control->Visible || dynamic_cast<const WindowedControl*>(control))
+            continue;
+        // Borders and smoothed edges reach a little beyond the rectangle.
+        const RectF b = control->bounds();
+        order.push_back({control, {b.left * k - 2, b.top * k - 2, b.width * k + 4, b.height * k + 4}});
+    }
     return order;
 }
 

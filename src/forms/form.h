@@ -70,6 +70,13 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuItem*>& menus() const { return menus_; }
     std::vector<WindowedControl*> tabOrder() const;
+    // The lightweight controls the window paints over its layers, the bottom one first, each
+    // with the area (logical pixels) its painting may reach; windowed controls show themselves.
+    struct Painted {
+        const Control* control;
+        RectF reach;
+    };
+    std::vector<Painted> paintOrder() const;
     WindowPeer& peer() const { return *peer_; }
     double pixelsPerUnit() const { return 1.0 / unitsPerPixel(); }
 

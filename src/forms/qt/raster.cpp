@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <initializer_list>
 #include <limits>
 
 namespace forms::qt::raster {
@@ -77,7 +78,8 @@ Span solve(double c, double inverse, double lo, double hi)
 }
 
 // `colour` (opaque) laid over a premultiplied pixel at `alpha` out of 255, two channels at a
-// time; 0 leaves the pixel as it was and 255 gives the colour exactly.
+// time, as Qt's INTERPOLATE_PIXEL_255; 0 leaves the pixel as it was and 255 gives the colour
+// exactly.
 QRgb blend(QRgb pixel, QRgb colour, unsigned alpha)
 {
     const unsigned rest = 255 - alpha;
@@ -190,10 +192,19 @@ void hairline(QImage& image, double ax, double ay, double dx, double dy, double 
     }
 }
 
+// The contract every shape is drawn under.
+[[maybe_unused]] bool drawable(const QImage& image, std::initializer_list<QRgb> colours)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    return std::all_of(colours.begin(), colours.end(), [](QRgb colour) { return qAlpha(colour) == 255; });
+}
+
 } // namespace
 
 void segment(QImage& image, double x1, double y1, double x2, double y2, double width, QRgb colour)
 {
+    Q_ASSERT(drawable(image, {colour}));
     const double ratio = image.devicePixelRatio();
     const double ax = toDevice(x1, ratio);
     const double ay = toDevice(y1, ratio);
@@ -254,6 +265,7 @@ void segment(QImage& image, double x1, double y1, double x2, double y2, double w
 
 void circle(QImage& image, double x, double y, double radius, double width, QRgb outline, bool filled, QRgb fill)
 {
+    Q_ASSERT(drawable(image, {outline, fill}));
     const double ratio = image.devicePixelRatio();
     const double cx = toDevice(x, ratio);
     const double cy = toDevice(y, ratio);
@@ -283,6 +295,7 @@ void circle(QImage& image, double x, double y, double radius, double width, QRgb
 
 void fillRect(QImage& image, const QRect& area, QRgb colour)
 {
+    Q_ASSERT(drawable(image, {colour}));
     const QRect cut = area.intersected(image.rect());
     for (int y = cut.top(); y <= cut.bottom(); ++y) {
         auto* const pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -294,6 +307,7 @@ void fillRect(QImage& image, const QRect& area, QRgb colour)
 // inner one on either side, the fill between.
 void crispCircle(QImage& image, double x, double y, double radius, QRgb outline, bool filled, QRgb fill)
 {
+    Q_ASSERT(drawable(image, {outline, fill}));
     const double ratio = image.devicePixelRatio();
     const double cx = toDevice(std::round(x), ratio);
     const double cy = toDevice(std::round(y), ratio);

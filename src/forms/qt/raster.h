@@ -2,6 +2,16 @@
 // density, in logical coordinates whose whole numbers are pixel centres. The dial alone is
 // some two hundred segments and two large discs, redrawn at every layout; a painter opened for
 // each of them costs several times what the pixels do.
+//
+// The methods are the usual ones. Smoothing is coverage from distance: a pixel takes the
+// colour in the measure its centre lies inside the shape, with a ramp one pixel wide across
+// the edge. A line no wider than a pixel is a Wu-style hairline: walked along its major axis,
+// one pixel of ink a step shared by the two pixels nearest the line. Colours are laid over the
+// pixels with Qt's own blend (INTERPOLATE_PIXEL_255, two channels at a time).
+//
+// The contract, asserted in debug builds: images are QImage::Format_ARGB32_Premultiplied and
+// colours opaque (alpha 255). The drawing stays as it is; new shapes belong to the front ends'
+// layers, not here.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,8 @@
 // A grid of square tiles over an area: the tiles drawings touched are marked, and handed back
 // as runs of neighbours along each row. Marking a few tiles costs less than keeping a region
-// of many small rectangles, and the runs make few, wide pieces to work on.
+// of many small rectangles, and the runs make few, wide pieces to work on. A grid counts in
+// the pixels of the area it covers, whichever those are: the owner names its unit (a layer's
+// inked tiles are device pixels, a window's tiles to repaint logical ones).
 #pragma once
 
 #include <QRect>

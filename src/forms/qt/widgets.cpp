@@ -27,13 +27,8 @@ namespace {
 
 QRect pixelRect(const Control& control)
 {
-    const double k = control.owner().pixelsPerUnit();
-    const double left = control.Left * k;
-    const double top = control.Top * k;
-    const double right = left + control.Width * k;
-    const double bottom = top + control.Height * k;
-    return QRect(QPoint(int(std::lround(left)), int(std::lround(top))),
-                 QPoint(int(std::lround(right)) - 1, int(std::lround(bottom)) - 1));
+    const RectF r = control.pixelRect();
+    return QRect(int(r.left), int(r.top), int(r.width), int(r.height));
 }
 
 // The classic focus mark: a dotted rectangle one device pixel wide, just inside `area`.
@@ -98,22 +93,20 @@ bool QtScrollBar::event(QEvent* event)
 
 void QtScrollBar::keyPressEvent(QKeyEvent* event)
 {
-    // As a platform scroll bar answers keys: arrows by one step, Page Up and Page Down by
-    // the large change, Home and End to the ends.
-    int target = value();
+    SliderKey key;
     switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up: target = value() - singleStep(); break;
-    case Qt::Key_Right:
-    case Qt::Key_Down: target = value() + singleStep(); break;
-    case Qt::Key_PageUp: target = value() - pageStep(); break;
-    case Qt::Key_PageDown: target = value() + pageStep(); break;
-    case Qt::Key_Home: target = minimum(); break;
-    case Qt::Key_End: target = maximum(); break;
+    case Qt::Key_Left: key = SliderKey::Left; break;
+    case Qt::Key_Up: key = SliderKey::Up; break;
+    case Qt::Key_Right: key = SliderKey::Right; break;
+    case Qt::Key_Down: key = SliderKey::Down; break;
+    case Qt::Key_PageUp: key = SliderKey::PageUp; break;
+    case Qt::Key_PageDown: key = SliderKey::PageDown; break;
+    case Qt::Key_Home: key = SliderKey::Home; break;
+    case Qt::Key_End: key = SliderKey::End; break;
     default: QScrollBar::keyPressEvent(event); return;
     }
     event->accept();
-    setValue(std::clamp(target, minimum(), maximum()));
+    setValue(bar_.valueForKey(key));
 }
 
 // One notch of the wheel is one arrow click: a step of the small change, towards the

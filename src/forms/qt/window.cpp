@@ -56,20 +56,15 @@ void SurfaceWidget::paintArea(QPainter& painter, const QRegion& area)
         canvas_.paint(painter, QRectF(patch));
     }
     const double k = form_.pixelsPerUnit();
-    const auto& controls = form_.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        const Control& control = **it;
-        if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
-            continue;
-        const RectF b = control.bounds();
+    for (const Form::Painted& painted : form_.paintOrder()) {
         // Clipped to its own share of the region: a long line or a label crossed by few of
         // its rectangles is drawn against a simpler clip.
-        const QRect reach = QRectF(b.left * k, b.top * k, b.width * k, b.height * k).toAlignedRect().adjusted(-2, -2, 2, 2);
-        const QRegion share = area.intersected(reach);
+        const RectF& r = painted.reach;
+        const QRegion share = area.intersected(QRectF(r.left, r.top, r.width, r.height).toAlignedRect());
         if (share.isEmpty())
             continue;
         painter.setClipRegion(share);
-        paintControl(painter, control, k);
+        paintControl(painter, *painted.control, k);
     }
 }
 
@@ -197,11 +192,11 @@ void QtWindowPeer::update(const QRectF& area)
     const QRect touched = (area.adjusted(-1, -1, 1, 1) & QRectF(surface_->rect())).toAlignedRect();
     if (touched.isEmpty())
         return;
-    if (dirtyTiles_.size() != surface_->size() && dirtyTiles_.reset(surface_->size())) {
+    if (dirtyLogicalTiles_.size() != surface_->size() && dirtyLogicalTiles_.reset(surface_->size())) {
         // A new size: whatever was noted before is repainted whole.
         surface_->update();
     }
-    dirtyTiles_.mark(touched);
+    dirtyLogicalTiles_.mark(touched);
     if (!flushPending_) {
         flushPending_ = true;
         QTimer::singleShot(0, surface_, [this] { flushUpdates(); });
@@ -213,7 +208,7 @@ void QtWindowPeer::flushUpdates()
 {
     flushPending_ = false;
     QRegion region;
-    for (const QRect& run : dirtyTiles_.takeRuns())
+    for (const QRect& run : dirtyLogicalTiles_.takeRuns())
         region += run;
     surface_->update(region);
 }
@@ -354,15 +349,11 @@ void QtWindowPeer::buildMenus()
         resizeClient(designClient_.width(), designClient_.height());
 }
 
-void QtWindowPeer::updateTabOrder()
+void QtWindowPeer::setTabOrder(const std::vector<ControlPeer*>& order)
 {
     QWidget* previous = nullptr;
-    for (WindowedControl* control : form_.tabOrder()) {
-        QWidget* widget = nullptr;
-        if (auto* bar = dynamic_cast<HScrollBar*>(control))
-            widget = dynamic_cast<QWidget*>(bar->peer());
-        else if (auto* box = dynamic_cast<PictureBox*>(control))
-            widget = dynamic_cast<QWidget*>(box->peer());
+    for (ControlPeer* peer : order) {
+        auto* widget = dynamic_cast<QWidget*>(peer);
         if (!widget)
             continue;
         if (previous)

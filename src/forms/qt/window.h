@@ -99,7 +99,7 @@ public:
     void hide() override;
     void invalidate(const RectF& area) override;
     void buildMenus() override;
-    void updateTabOrder() override;
+    void setTabOrder(const std::vector<ControlPeer*>& order) override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
 
@@ -111,7 +111,7 @@ private:
     SurfaceWidget* surface_;
     QSize designClient_;
     // Tiles of the client area (32 logical pixels) drawn on since the last repaint was asked for.
-    TileGrid dirtyTiles_{32};
+    TileGrid dirtyLogicalTiles_{32};
     bool flushPending_ = false;
 };
 

@@ -3,10 +3,9 @@
 // the desktop: a wait suspends the program until the page queues something, then dispatches.
 #pragma once
 
-namespace forms::web {
+#include "forms/web/protocol.h"
 
-// The same numbers as BenchQueue.kinds in js/queue.js.
-enum class EventKind { Press = 1, Release, Hover, Resize, Scroll, Tick, Menu, Close, Answer };
+namespace forms::web {
 
 struct Event {
     EventKind kind;

@@ -15,20 +15,9 @@ namespace {
 // The sunken frame round a picture box, logical pixels on each side.
 constexpr double frameWidth = 2;
 
-// The control's rectangle in whole logical pixels of its window.
-RectF pixelRect(const Control& control)
-{
-    const double k = control.owner().pixelsPerUnit();
-    const double left = std::round(control.Left * k);
-    const double top = std::round(control.Top * k);
-    const double right = std::round((control.Left + control.Width) * k);
-    const double bottom = std::round((control.Top + control.Height) * k);
-    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
-}
-
 void place(int id, const Control& control)
 {
-    const RectF r = pixelRect(control);
+    const RectF r = control.pixelRect();
     web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, control.ToolTipText.c_str(),
                      control.name().c_str());
 }
@@ -66,9 +55,8 @@ void WebScrollBar::receive(const Event& event)
 {
     if (event.kind != EventKind::Scroll)
         return;
-    // As a platform scroll bar answers: arrows and arrow keys by the small change, the track
-    // and Page Up/Down by the large change, Home and End to the ends, a released thumb where
-    // it was let go.
+    // As a platform scroll bar answers: arrows by the small change, the track by the large
+    // change, a released thumb where it was let go, keys as every slider answers them.
     const int value = bar_.Value;
     const int sign = event.b < 0 ? -1 : 1;
     int target = value;
@@ -76,8 +64,13 @@ void WebScrollBar::receive(const Event& event)
     case ScrollAction::SetValue: target = int(event.b); break;
     case ScrollAction::SmallSteps: target = value + sign * bar_.SmallChange; break;
     case ScrollAction::LargeSteps: target = value + sign * bar_.LargeChange; break;
-    case ScrollAction::ToMin: target = bar_.Min; break;
-    case ScrollAction::ToMax: target = bar_.Max; break;
+    case ScrollAction::Key: {
+        const int key = int(event.b);
+        if (key < 0 || key >= int(std::size(sliderKeys)))
+            return;
+        target = bar_.valueForKey(sliderKeys[key]);
+        break;
+    }
     }
     runHandler([this, target] { bar_.userSetValue(target); });
 }
@@ -96,7 +89,7 @@ WebPictureBox::~WebPictureBox()
 void WebPictureBox::sync()
 {
     place(id_, box_);
-    const RectF outer = pixelRect(box_);
+    const RectF outer = box_.pixelRect();
     const double width = std::max(0.0, outer.width - 2 * frameWidth);
     const double height = std::max(0.0, outer.height - 2 * frameWidth);
     const double ratio = web_pixelRatio();

@@ -15,13 +15,18 @@ class Timer;
 
 namespace forms::web {
 
-// What the page asks of a scroll bar; the same numbers as the scroll actions in js/scrollbars.js.
-enum class ScrollAction { SetValue = 0, SmallSteps = 1, LargeSteps = 2, ToMin = 3, ToMax = 4 };
+// A windowed control's element on the page.
+class WebElement {
+public:
+    virtual ~WebElement() = default;
+    virtual int elementId() const = 0;
+};
 
-class WebScrollBar : public ScrollBarPeer, public Receiver {
+class WebScrollBar : public ScrollBarPeer, public Receiver, public WebElement {
 public:
     WebScrollBar(HScrollBar& bar, int windowId);
     ~WebScrollBar() override;
+    int elementId() const override { return id(); }
     void sync() override;
     void setFocus() override;
     bool hasFocus() const override;
@@ -31,11 +36,11 @@ private:
     HScrollBar& bar_;
 };
 
-class WebPictureBox : public PictureBoxPeer, public Repaintable {
+class WebPictureBox : public PictureBoxPeer, public Repaintable, public WebElement {
 public:
     WebPictureBox(PictureBox& box, int windowId);
     ~WebPictureBox() override;
-    int id() const { return id_; }
+    int elementId() const override { return id_; }
 
     Layers& layers() override;
     void invalidate(const RectF& area) override;

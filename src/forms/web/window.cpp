@@ -163,15 +163,12 @@ void WebWindowPeer::buildMenus()
     }
 }
 
-void WebWindowPeer::updateTabOrder()
+void WebWindowPeer::setTabOrder(const std::vector<ControlPeer*>& order)
 {
     std::vector<int> ids;
-    for (WindowedControl* control : form_.tabOrder()) {
-        if (auto* bar = dynamic_cast<HScrollBar*>(control))
-            ids.push_back(static_cast<WebScrollBar*>(bar->peer())->id());
-        else if (auto* box = dynamic_cast<PictureBox*>(control))
-            ids.push_back(static_cast<WebPictureBox*>(box->peer())->id());
-    }
+    for (ControlPeer* peer : order)
+        if (auto* element = dynamic_cast<WebElement*>(peer))
+            ids.push_back(element->elementId());
     web_tabOrder(id(), ids.data(), int(ids.size()));
 }
 
@@ -221,19 +218,13 @@ void WebWindowPeer::present()
     if (patches_.empty())
         return;
     const double k = form_.pixelsPerUnit();
-    const auto& controls = form_.controls();
+    const std::vector<Form::Painted> order = form_.paintOrder();
     for (const RectF& patch : patches_.take()) {
         web_viewBegin(id(), patch.left, patch.top, patch.width, patch.height);
         web_viewCompose(id(), canvas_.id(), patch.left, patch.top, patch.width, patch.height);
-        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-            const Control& control = **it;
-            if (!control.Visible || dynamic_cast<const WindowedControl*>(&control))
-                continue;
-            const RectF b = control.bounds();
-            const RectF reach{b.left * k - 2, b.top * k - 2, b.width * k + 4, b.height * k + 4};
-            if (overlaps(reach, patch))
-                paintControl(id(), control, k);
-        }
+        for (const Form::Painted& painted : order)
+            if (overlaps(painted.reach, patch))
+                paintControl(id(), *painted.control, k);
         web_viewEnd(id());
     }
 }

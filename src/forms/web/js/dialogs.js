@@ -46,7 +46,8 @@ mergeInto(LibraryManager.library, {
       body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
       var row = document.createElement('div');
       row.className = 'buttons';
-      var answers = style === 4 ? [['Да', 6], ['Нет', 7]] : [['ОК', 1]];
+      var styles = BenchProtocol.dialogStyles, codes = BenchProtocol.dialogAnswers;
+      var answers = style === styles.vbYesNo ? [['Да', codes.vbYes], ['Нет', codes.vbNo]] : [['ОК', codes.vbOK]];
       var before = document.activeElement;
       var entry = {veil: veil};
       answers.forEach(function(answer) {
@@ -57,7 +58,7 @@ mergeInto(LibraryManager.library, {
           veil.remove();
           BenchDialogs.open.splice(BenchDialogs.open.indexOf(entry), 1);
           if (before && before.isConnected) before.focus();
-          BenchQueue.push(BenchQueue.kinds.answer, id, answer[1]);
+          BenchQueue.push(BenchProtocol.eventKinds.answer, id, answer[1]);
         });
         row.appendChild(button);
       });

@@ -54,7 +54,7 @@ mergeInto(LibraryManager.library, {
     },
     choose: function(windowId, index) {
       BenchMenus.close();
-      BenchQueue.push(BenchQueue.kinds.menu, windowId, index);
+      BenchQueue.push(BenchProtocol.eventKinds.menu, windowId, index);
     },
     // Keys while a menu is open, and Alt with an access key to open one.
     key: function(event) {

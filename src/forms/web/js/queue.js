@@ -4,8 +4,6 @@
 // runs a handler itself.
 mergeInto(LibraryManager.library, {
   $BenchQueue: {
-    // The same numbers as forms::web::EventKind.
-    kinds: {press: 1, release: 2, hover: 3, resize: 4, scroll: 5, tick: 6, menu: 7, close: 8, answer: 9},
     events: [],
     wake: null,
     ended: false,
@@ -15,7 +13,7 @@ mergeInto(LibraryManager.library, {
       if (BenchQueue.ended) return;
       var events = BenchQueue.events;
       var last = events[events.length - 1];
-      if (kind === BenchQueue.kinds.hover && last && last[0] === kind && last[1] === target) {
+      if (kind === BenchProtocol.eventKinds.hover && last && last[0] === kind && last[1] === target) {
         last[2] = a;
         last[3] = b;
       } else {

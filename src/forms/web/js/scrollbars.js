@@ -8,10 +8,6 @@
 mergeInto(LibraryManager.library, {
   $BenchScrollBars__deps: ['$BenchQueue', '$BenchControls', '$BenchWindows'],
   $BenchScrollBars: {
-    // The same numbers as forms::web::ScrollAction.
-    actions: {setValue: 0, smallSteps: 1, largeSteps: 2, toMin: 3, toMax: 4},
-    keys: {ArrowLeft: [1, -1], ArrowUp: [1, -1], ArrowRight: [1, 1], ArrowDown: [1, 1],
-           PageUp: [2, -1], PageDown: [2, 1], Home: [3, 0], End: [4, 0]},
     // One notch of a mouse wheel, in pixels; a wheel that counts in lines turns three a notch.
     notch: 100,
     linesPerNotch: 3,
@@ -48,7 +44,7 @@ mergeInto(LibraryManager.library, {
       return delta / BenchScrollBars.notch;
     },
     act: function(bar, action, value) {
-      BenchQueue.push(BenchQueue.kinds.scroll, bar.id, action, value);
+      BenchQueue.push(BenchProtocol.eventKinds.scroll, bar.id, action, value);
     },
     // Repeats an arrow or track action while the button is held, after the first delay.
     repeat: function(bar, action, sign, holds) {
@@ -79,7 +75,7 @@ mergeInto(LibraryManager.library, {
       var bar = {id: id, element: element, min: 0, max: 0, value: 0, small: 1, large: 1, dragging: false, wheel: 0,
                  left: element.querySelector('.left'), right: element.querySelector('.right'),
                  track: element.querySelector('.track'), thumb: element.querySelector('.thumb')};
-      var actions = BenchScrollBars.actions;
+      var actions = BenchProtocol.scrollActions;
       // The held pointer's id and its latest x, or null.
       var held = null;
       var pointer = null;
@@ -147,10 +143,11 @@ mergeInto(LibraryManager.library, {
         for (var i = 0; i < Math.abs(steps); ++i) BenchScrollBars.act(bar, actions.smallSteps, Math.sign(steps));
       }, {passive: false});
       element.addEventListener('keydown', function(event) {
-        var key = BenchScrollBars.keys[event.key];
-        if (!key || event.altKey || event.ctrlKey || event.metaKey) return;
+        // The program answers the key as every slider does.
+        var key = BenchProtocol.sliderKeys[event.key];
+        if (key === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
         event.preventDefault();
-        BenchScrollBars.act(bar, key[0], key[1]);
+        BenchScrollBars.act(bar, actions.key, key);
       });
       element.layout_ = function() { BenchScrollBars.layout(bar); };
       return bar;

@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
     stop: function(id) {
       clearInterval(BenchTimers.running[id]);
       delete BenchTimers.running[id];
-      BenchQueue.drop(BenchQueue.kinds.tick, id);
+      BenchQueue.drop(BenchProtocol.eventKinds.tick, id);
     }
   },
 
@@ -16,7 +16,7 @@ mergeInto(LibraryManager.library, {
     BenchFaults.guard(function() {
       BenchTimers.stop(id);
       BenchTimers.running[id] = setInterval(function() {
-        if (!BenchQueue.has(BenchQueue.kinds.tick, id)) BenchQueue.push(BenchQueue.kinds.tick, id);
+        if (!BenchQueue.has(BenchProtocol.eventKinds.tick, id)) BenchQueue.push(BenchProtocol.eventKinds.tick, id);
       }, milliseconds);
     });
   },

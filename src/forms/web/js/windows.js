@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
       return [event.clientX - box.left, event.clientY - box.top];
     },
     listen: function(id, canvas) {
-      var kinds = BenchQueue.kinds;
+      var kinds = BenchProtocol.eventKinds;
       // Whether the program was given the press that the next release ends.
       var pressed = false;
       var press = function(event) {
@@ -59,7 +59,7 @@ mergeInto(LibraryManager.library, {
       element.innerHTML = '<div class="titlebar"><img class="icon" alt=""><span class="title"></span>' +
         '<button class="close" type="button" aria-label="Закрыть">×</button></div><div class="client"><canvas></canvas></div>';
       element.querySelector('.close').addEventListener('click', function() {
-        BenchQueue.push(BenchQueue.kinds.close, id);
+        BenchQueue.push(BenchProtocol.eventKinds.close, id);
       });
       var titlebar = element.querySelector('.titlebar');
       titlebar.addEventListener('pointerdown', function(event) {
@@ -94,7 +94,7 @@ mergeInto(LibraryManager.library, {
     pageResized: function() {
       var page = BenchWindows.pageWindow;
       if (!page || !page.sizable || page.element.hidden) return;
-      BenchQueue.push(BenchQueue.kinds.resize, page.id);
+      BenchQueue.push(BenchProtocol.eventKinds.resize, page.id);
     }
   },
 

@@ -1,0 +1,92 @@
+# The numbers the web build's program and its page scripts exchange (event kinds, slider
+# actions and keys, dialog styles and answers), written once in src/forms/web/protocol.json
+# and made at configure time into
+#   <build>/generated/forms/web/protocol.h   the C++ enums, checked against the runtime's own
+#   <build>/generated/protocol.js            the page's BenchProtocol, prepended to the program
+# Sets BENCH_WEB_PROTOCOL_INCLUDE and BENCH_WEB_PROTOCOL_JS.
+
+set(table_file ${PROJECT_SOURCE_DIR}/src/forms/web/protocol.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table_file})
+file(READ ${table_file} table)
+
+# Each member of a group as "name=value", in the table's order.
+function(protocol_members group out)
+    string(JSON count LENGTH "${table}" ${group})
+    math(EXPR last "${count} - 1")
+    set(members "")
+    foreach(i RANGE ${last})
+        string(JSON name MEMBER "${table}" ${group} ${i})
+        string(JSON value GET "${table}" ${group} ${name})
+        list(APPEND members "${name}=${value}")
+    endforeach()
+    set(${out} ${members} PARENT_SCOPE)
+endfunction()
+
+set(header "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\n#pragma once\n\n")
+string(APPEND header "#include \"forms/controls.h\"\n#include \"forms/runtime.h\"\n\nnamespace forms::web {\n")
+set(script "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\nvar BenchProtocol = {\n")
+
+foreach(group eventKinds scrollActions)
+    protocol_members(${group} members)
+    string(SUBSTRING ${group} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${group} 1 -1 rest)
+    string(REGEX REPLACE "s$" "" type "${first}${rest}")
+    set(enumerators "")
+    set(fields "")
+    foreach(member ${members})
+        string(REPLACE "=" ";" pair ${member})
+        list(GET pair 0 name)
+        list(GET pair 1 value)
+        list(APPEND enumerators "${name} = ${value}")
+        string(SUBSTRING ${name} 0 1 first)
+        string(TOLOWER ${first} first)
+        string(SUBSTRING ${name} 1 -1 rest)
+        list(APPEND fields "${first}${rest}: ${value}")
+    endforeach()
+    list(JOIN enumerators ", " enumerators)
+    list(JOIN fields ", " fields)
+    string(APPEND header "\nenum class ${type} { ${enumerators} };\n")
+    string(APPEND script "  ${group}: {${fields}},\n")
+endforeach()
+
+# Slider keys: the page sends a key's place in this list; the program reads the key there.
+protocol_members(sliderKeys members)
+set(keys "")
+set(fields "")
+set(index 0)
+foreach(member ${members})
+    string(REPLACE "=" ";" pair ${member})
+    list(GET pair 0 name)
+    list(GET pair 1 key)
+    list(APPEND keys "SliderKey::${key}")
+    list(APPEND fields "${name}: ${index}")
+    math(EXPR index "${index} + 1")
+endforeach()
+list(JOIN keys ", " keys)
+list(JOIN fields ", " fields)
+string(APPEND header "\n// The slider keys by the number the page sends for them.\ninline constexpr SliderKey sliderKeys[] = {${keys}};\n")
+string(APPEND script "  sliderKeys: {${fields}},\n")
+
+# Dialog styles and answers are the runtime's own numbers.
+foreach(group dialogStyles dialogAnswers)
+    protocol_members(${group} members)
+    set(fields "")
+    foreach(member ${members})
+        string(REPLACE "=" ";" pair ${member})
+        list(GET pair 0 name)
+        list(GET pair 1 value)
+        string(APPEND header "static_assert(${name} == ${value}, \"${name} as the page knows it\");\n")
+        list(APPEND fields "${name}: ${value}")
+    endforeach()
+    list(JOIN fields ", " fields)
+    string(APPEND script "  ${group}: {${fields}},\n")
+endforeach()
+
+string(APPEND header "\n} // namespace forms::web\n")
+string(APPEND script "};\n")
+
+set(BENCH_WEB_PROTOCOL_INCLUDE ${CMAKE_BINARY_DIR}/generated)
+set(BENCH_WEB_PROTOCOL_JS ${CMAKE_BINARY_DIR}/generated/protocol.js)
+file(CONFIGURE OUTPUT ${BENCH_WEB_PROTOCOL_INCLUDE}/forms/web/protocol.h CONTENT "${header}")
+file(CONFIGURE OUTPUT ${BENCH_WEB_PROTOCOL_JS} CONTENT "${script}")
