@@ -11,7 +11,7 @@ const siteDir = path.resolve(process.env.BENCH_SITE_DIR || path.join(__dirname, 
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.ttf': 'font/ttf',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.woff2': 'font/woff2',
   '.pdf': 'application/pdf', '.txt': 'text/plain; charset=utf-8',
 };
 
