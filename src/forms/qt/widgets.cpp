@@ -12,14 +12,8 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include <sys/timerfd.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace forms::qt {
 
@@ -254,34 +248,25 @@ void QtPictureBox::resizeEvent(QResizeEvent* event)
     canvas_.resize(contentsRect().size(), devicePixelRatioF(), box_.BackColor);
 }
 
-QtTimer::QtTimer(Timer& timer)
-    : timer_(timer), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
+QtTimer::QtTimer(Timer& timer) : timer_(timer)
 {
-    if (fd_ < 0)
-        qFatal("timerfd_create: %s", std::strerror(errno));
-    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-    notifier_->setEnabled(false);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { fire(); });
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&clock_, &QTimer::timeout, [this] { fire(); });
 }
 
 QtTimer::~QtTimer()
 {
     *alive_ = false;
-    notifier_.reset();
-    ::close(fd_);
 }
 
-// Sets the kernel timer to ring at `due` (steady_clock and CLOCK_MONOTONIC are one clock on
-// Linux, counting from boot); a time already past rings at once.
-void QtTimer::arm(Clock::time_point due)
+void QtTimer::arm()
 {
+    if (!running_ || inHandler_)
+        return;
     using namespace std::chrono;
-    due_ = due;
-    const auto since = duration_cast<nanoseconds>(due.time_since_epoch()).count();
-    itimerspec spec{};
-    spec.it_value.tv_sec = time_t(since / 1000000000);
-    spec.it_value.tv_nsec = long(since % 1000000000);
-    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    const auto left = ceil<milliseconds>(std::max(Clock::duration::zero(), due_ - Clock::now()));
+    clock_.start(left);
 }
 
 // Starts the countdown afresh: the first tick comes one interval from now. An interval of 0
@@ -290,38 +275,33 @@ void QtTimer::start(int milliseconds)
 {
     interval_ = std::chrono::milliseconds(std::max(0, milliseconds));
     running_ = true;
-    arm(Clock::now() + interval_);
-    notifier_->setEnabled(!inHandler_);
+    due_ = Clock::now() + interval_;
+    arm();
 }
 
 // Stops the ticks; none that has fallen due is delivered afterwards.
 void QtTimer::stop()
 {
     running_ = false;
-    const itimerspec off{};
-    timerfd_settime(fd_, 0, &off, nullptr);
-    notifier_->setEnabled(false);
+    clock_.stop();
 }
 
-// Delivers a tick that has fallen due, after setting the kernel timer for the next one.
+// Delivers a tick that has fallen due, after working out when the next one is due.
 void QtTimer::fire()
 {
-    std::uint64_t expirations = 0;
-    if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations || !running_)
+    if (!running_)
         return;
     const Clock::time_point now = Clock::now();
-    Clock::time_point next = due_ + interval_;
-    if (next <= now)
-        next = now + interval_;
-    arm(next);
-    notifier_->setEnabled(false);
+    due_ += interval_;
+    if (due_ <= now)
+        due_ = now + interval_;
     inHandler_ = true;
     const std::shared_ptr<bool> alive = alive_;
     timer_.elapsed();
     if (!*alive)
         return;
     inHandler_ = false;
-    notifier_->setEnabled(running_);
+    arm();
 }
 
 } // namespace forms::qt

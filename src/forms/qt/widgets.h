@@ -11,7 +11,7 @@
 #include <QFrame>
 #include <QObject>
 #include <QScrollBar>
-#include <QSocketNotifier>
+#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -71,12 +71,13 @@ private:
     LayeredCanvas canvas_;
 };
 
-// A kernel timer (timerfd) watched by the event loop. Qt's own timers round every wait up to
-// a whole millisecond, which makes each of the charges' pauses end up to a millisecond late;
-// this one ends them when due. As with Qt's timers, a tick is not delivered again while its
-// handler still runs (its nested waits included); a tick that fell due meanwhile comes once,
-// after the handler, and the countdown runs on from the tick that was due, not from the late
-// one, unless that has passed too.
+// A repeating timer kept by a precise single-shot Qt timer, set afresh for each tick at the
+// time the tick falls due, so that late ticks do not add up: the countdown runs on from the
+// tick that was due, not from the late one, unless that has passed too. Qt's precise timers
+// count whole milliseconds and never ring early, so a tick comes up to a millisecond late,
+// which the charges' pauses of ten milliseconds and more do not show. A tick is not delivered
+// again while its handler still runs (its nested waits included); a tick that fell due
+// meanwhile comes once, after the handler.
 class QtTimer : public TimerPeer {
 public:
     explicit QtTimer(Timer& timer);
@@ -86,11 +87,11 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    void arm(Clock::time_point due);
+    // Sets the Qt timer to ring at `due_`, unless a tick's handler is running.
+    void arm();
     void fire();
     Timer& timer_;
-    int fd_ = -1;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer clock_;
     Clock::duration interval_{};
     Clock::time_point due_{};
     bool running_ = false;
