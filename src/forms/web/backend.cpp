@@ -14,10 +14,9 @@ namespace forms::web {
 
 namespace {
 
-// The program's folder in its own file system. The page lays its served folder out as the
-// installed program's documents folder beside it (share/tangent-galvanometer), listing there
-// the documents it serves.
-constexpr const char* programFolder = "/bin";
+// The program's folder in its own file system, as the build lays it out: the page lists the
+// documents it serves in the documents folder beside it, where an install puts them.
+constexpr const char* programFolder = BENCH_PROGRAM_FOLDER;
 
 // A modal box's answer, delivered through the event queue.
 class Answer : public Receiver {
