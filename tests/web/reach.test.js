@@ -1,11 +1,16 @@
-// The page where schools have it: the first load stays light, and the font it serves holds
-// every character the program writes.
+// The page where schools have it: served by any static server, opened from its folder
+// (file://, as from a USB stick or a shared folder), on a slow line, in a browser that cannot
+// run it. It says «Загрузка…» while it loads and, when it cannot start, why and what to do;
+// the first load stays light, the font it serves holds every character the program writes, and
+// the instruction reads as Russian whatever charset the server names.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const zlib = require('node:zlib');
 const bench = require('./support');
 
@@ -24,6 +29,102 @@ after(async () => {
 
 const sourceDir = path.join(__dirname, '..', '..', 'src');
 const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');
+
+// A page that is not expected to show the bench: its errors are collected as openBench does.
+async function openPage(url, { init } = {}) {
+  const context = await browser.newContext({ locale: 'ru-RU', viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  if (init) await page.addInitScript(init);
+  return page;
+}
+
+// The note in the middle of the page: its text, and whether it shows.
+function note(page) {
+  return page.evaluate(() => {
+    const element = document.getElementById('loading');
+    return { text: element.textContent, shown: getComputedStyle(element).display !== 'none', failed: element.className === 'failed' };
+  });
+}
+
+// Switches the source on and waits for the ammeter to read the current of 8 V over 85 Ω.
+async function switchOn(page) {
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
+  await bench.until(() => bench.ammeterShows(page, ' 0,094'), 'the ammeter reads 0,094 A');
+}
+
+// Opens the instruction from the help menu; resolves to the new tab, loaded.
+async function openInstruction(page) {
+  await page.getByRole('button', { name: 'Помощь' }).click();
+  const opened = page.context().waitForEvent('page');
+  await page.getByRole('menuitem', { name: 'Инструкция' }).click();
+  const tab = await opened;
+  await tab.waitForLoadState();
+  return tab;
+}
+
+test('while the program is on its way the page says «Загрузка…», and the bench then takes its place', async () => {
+  const page = await openPage(server.url);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/bench.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('#loading');
+  assert.deepEqual(await note(page), { text: 'Загрузка…', shown: true, failed: false });
+  assert.equal(await page.locator('#bench').isHidden(), true, 'no bench before its program');
+  release();
+  await page.waitForSelector('#bench:not([hidden])');
+  assert.equal((await note(page)).shown, false, 'the note goes once the bench shows');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('when the bench cannot start the page says why and what to do, in place of «Загрузка…»', async () => {
+  const cases = [
+    { what: 'the server has no bench.wasm', route: ['**/bench.wasm', (r) => r.fulfill({ status: 404, body: '' })],
+      says: ['не отдал файл bench.wasm', '404', 'Обновите страницу'] },
+    { what: 'the connection drops while bench.wasm is fetched', route: ['**/bench.wasm', (r) => r.abort('connectionfailed')],
+      says: ['bench.wasm', 'нет связи', 'Обновите страницу'] },
+    { what: 'bench.wasm arrives damaged', route: ['**/bench.wasm', (r) => r.fulfill({ status: 200, contentType: 'application/wasm', body: 'not a program' })],
+      says: ['не смог запустить программу стенда', 'bench.wasm', 'в другом браузере'] },
+    { what: 'bench.js cannot be fetched', route: ['**/bench.js', (r) => r.abort('connectionfailed')],
+      says: ['bench.js', 'Обновите страницу'] },
+    { what: 'the browser runs no WebAssembly', init: () => { delete window.WebAssembly; },
+      says: ['не выполняет WebAssembly', 'попросите администратора'] },
+  ];
+  for (const { what, route, init, says } of cases) {
+    const page = await openPage(server.url, { init });
+    if (route) await page.route(...route);
+    await page.goto(server.url);
+    await page.waitForSelector('#loading.failed');
+    const shown = await note(page);
+    assert.ok(shown.shown, `${what}: the note shows`);
+    for (const words of says) assert.ok(shown.text.includes(words), `${what}: «${shown.text}» says «${words}»`);
+    assert.equal(await page.locator('#bench').isHidden(), true, `${what}: no bench`);
+    assert.deepEqual(page.errors, [], what);
+    await page.context().close();
+  }
+});
+
+test('a font or a picture that does not arrive is named at the foot of the page, and the bench starts without it', async () => {
+  for (const [pattern, says] of [['**/*.woff2', 'шрифт fonts/bench-serif-bold.woff2'], ['**/images/source.svg', 'рисунок images/source.svg']]) {
+    const page = await openPage(server.url);
+    await page.route(pattern, (route) => route.abort('connectionfailed'));
+    await page.goto(server.url);
+    await page.waitForSelector('#bench:not([hidden])');
+    const line = await page.locator('#status').textContent();
+    assert.ok(line.includes(says) && line.includes('Стенд работает без них'), `«${line}» says «${says}»`);
+    assert.equal(await page.locator('#status').isVisible(), true);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  }
+});
 
 test('the first load fetches the page, its program, the cut-down font and the pictures: 160 KiB compressed at most', async () => {
   const page = await bench.openBench(browser, server.url);
@@ -59,4 +160,46 @@ test('the served font holds every character of the program\'s texts', () => {
   const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
   const missing = [...characters].filter((character) => !held.has(character.codePointAt(0)));
   assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');
+});
+
+test('opened from its folder (file://) the bench runs from the page that carries everything, and opens a document beside it', async () => {
+  const page = await bench.openBench(browser, pathToFileURL(path.join(bench.siteDir, 'index.html')).href);
+  assert.equal(path.basename(new URL(page.url()).pathname), 'tangent-galvanometer.html');
+  await switchOn(page);
+  const tab = await openInstruction(page);
+  assert.equal(tab.url(), pathToFileURL(path.join(bench.siteDir, 'instruction.txt')).href);
+  assert.ok((await tab.locator('body').innerText()).startsWith('ИНСТРУКЦИЯ\n'), 'the instruction reads as Russian');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+
+  // Copied alone into an empty folder, the page still has everything it shows.
+  const alone = fs.mkdtempSync(path.join(os.tmpdir(), 'bench-page-'));
+  try {
+    fs.copyFileSync(path.join(bench.siteDir, 'tangent-galvanometer.html'), path.join(alone, 'tangent-galvanometer.html'));
+    const copy = await bench.openBench(browser, pathToFileURL(path.join(alone, 'tangent-galvanometer.html')).href);
+    assert.equal(await copy.locator('#status').isHidden(), true, 'nothing is missing');
+    await switchOn(copy);
+    assert.deepEqual(copy.errors, []);
+    await copy.context().close();
+  } finally {
+    fs.rmSync(alone, { recursive: true, force: true });
+  }
+});
+
+test('from a plain static server (python3 -m http.server) the bench runs and the instruction reads as Russian', async () => {
+  const python = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', bench.siteDir],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    let said = '';
+    python.stdout.on('data', (data) => { said += data; });
+    const port = await bench.until(() => (said.match(/port (\d+)/) || [])[1], 'python3 serves the site');
+    const page = await bench.openBench(browser, `http://127.0.0.1:${port}/`);
+    await switchOn(page);
+    const tab = await openInstruction(page);
+    assert.ok((await tab.locator('body').innerText()).startsWith('ИНСТРУКЦИЯ\n'), 'the instruction reads as Russian');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  } finally {
+    python.kill();
+  }
 });

@@ -34,14 +34,17 @@ mergeInto(LibraryManager.library, {
       }
       if (!BenchFaults.stopped) BenchFaults.show('Сбой на странице: ' + text + '. Стенд продолжает работу.');
     },
-    // The program has stopped: the page takes no more events and says so.
+    // The program has stopped: the page takes no more events and says so, in the middle of the
+    // page if the bench never showed.
     stop: function(error) {
       if (BenchFaults.stopped) return;
       BenchFaults.stopped = true;
       console.error('Стенд остановлен из-за сбоя:', error);
       BenchQueue.ended = true;
       document.body.classList.add('ended');
-      BenchFaults.show('Стенд остановлен из-за сбоя: ' + BenchFaults.text(error) + '. Обновите страницу.');
+      var text = 'Стенд остановлен из-за сбоя: ' + BenchFaults.text(error) + '. Обновите страницу.';
+      if (document.getElementById('bench').hidden) Module['benchSite'].fail(text);
+      else BenchFaults.show(text);
     },
     show: function(text) {
       var line = document.getElementById('status');

@@ -14,6 +14,42 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   site.documents.forEach(function(name) { FS.writeFile(site.documentsFolder + '/' + name, ''); });
 });
 
+// The program's WebAssembly, fetched from beside the page (or taken from the page that carries
+// everything) and compiled as it arrives. When it cannot be fetched or run, the page says which
+// and what to do, instead of staying blank.
+Module['instantiateWasm'] = function(imports, receive) {
+  var site = Module['benchSite'];
+  var name = 'bench.wasm';
+  var again = ' Обновите страницу (F5); если не поможет — проверьте подключение к сети или откройте стенд в другом браузере.';
+  var unreachable = 'Не загрузилась программа стенда (файл ' + name + '): нет связи с сервером.' + again;
+  fetch(site.url(name)).catch(function() {
+    throw { said: unreachable };
+  }).then(function(response) {
+    if (!response.ok) {
+      throw { said: 'Не загрузилась программа стенда: сервер не отдал файл ' + name + ' (ответ ' +
+        response.status + '). Проверьте, что на сервере лежат все файлы стенда.' + again };
+    }
+    // Compiled while it arrives when the server names it WebAssembly, as it should.
+    if (response.headers.get('Content-Type') === 'application/wasm')
+      return WebAssembly.instantiateStreaming(response, imports);
+    return response.arrayBuffer().catch(function() {
+      throw { said: unreachable };
+    }).then(function(bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    });
+  }).then(function(result) {
+    receive(result.instance);
+  }, function(error) {
+    if (error && error.said) {
+      site.fail(error.said);
+      return;
+    }
+    console.error('Стенд: программа не запустилась:', error);
+    site.fail('Браузер не смог запустить программу стенда (' + name + '): ' + BenchFaults.text(error) + '.' + again);
+  });
+  return {};
+};
+
 // The program has stopped on an error of its own (a trap in the WebAssembly code).
 Module['onAbort'] = function(what) {
   BenchFaults.stop(what);
