@@ -33,9 +33,12 @@ private slots:
         QVERIFY(form.Label1.Visible);
         QCOMPARE(form.ScaleWidth(), 800.0F);
         QCOMPARE(form.ScaleHeight(), 450.0F);
-        QCOMPARE(form.controls().size(), size_t(30));
+        // The thirty controls of the design, and behind them the compass's region, which
+        // paints nothing and only tells assistive technology what the dial shows.
+        QCOMPARE(form.controls().size(), size_t(31));
         QCOMPARE(form.controls().front(), static_cast<forms::Control*>(&form.HScroll1));
-        QCOMPARE(form.controls().back(), static_cast<forms::Control*>(&form.Lbl_N));
+        QCOMPARE(form.controls()[29], static_cast<forms::Control*>(&form.Lbl_N));
+        QCOMPARE(form.controls().back(), static_cast<forms::Control*>(&form.KompasArea));
     }
 
     void memberKinds()
@@ -152,12 +155,21 @@ private slots:
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_VERIFY(form.HScroll2.hasFocus());
-        const std::vector<forms::WindowedControl*> expected{&form.HScroll3, &form.HScroll4, &form.Picture_A,
-                                                            &form.HScroll1, &form.HScroll2};
-        for (forms::WindowedControl* next : expected) {
+        // The design's five stops, then the source, the switch and the voltammeter, and round.
+        const auto focused = [&form](const forms::Control& control) {
+            if (auto* windowed = dynamic_cast<const forms::WindowedControl*>(&control))
+                return windowed->hasFocus();
+            return form.standIn(control) && form.standIn(control)->hasFocus();
+        };
+        const std::vector<forms::Control*> expected{&form.HScroll3, &form.HScroll4, &form.Picture_A,
+                                                    &form.HScroll1, &form.Image1,   &form.Lblvkl,
+                                                    &form.Image3,   &form.HScroll2};
+        for (forms::Control* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(next->hasFocus(), next->name().c_str());
+            QVERIFY2(focused(*next), next->name().c_str());
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY2(focused(form.Image3), "Shift+Tab goes back");
         form.HScroll3.Visible = false;
         form.HScroll2.setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

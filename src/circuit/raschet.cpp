@@ -6,6 +6,7 @@
 #include "window/texts.h"
 
 #include <cmath>
+#include <string>
 
 // Computes the current, shows it on the ammeter, turns the needle and guards the coil.
 void Form1::raschet()
@@ -25,14 +26,20 @@ void Form1::raschet()
         I = 0;
     }
     Picture_A.Cls();
+    std::string reading;
     if (!shortCircuit) {
-        Picture_A.Print(forms::Format(std::fabs(I), texts::ammeterPattern));
+        const std::string shown = forms::Format(std::fabs(I), texts::ammeterPattern);
+        Picture_A.Print(shown);
+        // Read out as shown, with the unit.
+        reading = shown.substr(shown.find_first_not_of(' ')) + " " + texts::unitAmpere;
         strelka();
     }
+    Picture_A.Access = {forms::AccessibleRole::Meter, texts::accessAmmeter, reading};
     if (shortCircuit || std::fabs(I) > Imax) {
         forms::MsgBox(texts::overloadMessage, forms::vbOKOnly, texts::overloadTitle);
         istochnik = 0;
         ekran();
         ekran_0();
     }
+    opisanie();
 }

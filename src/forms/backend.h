@@ -14,6 +14,7 @@
 
 namespace forms {
 
+class Control;
 class Form;
 class HScrollBar;
 class PictureBox;
@@ -44,11 +45,14 @@ public:
     virtual void invalidate(const RectF& area) = 0;
 };
 
-// A windowed control's own widget.
+// A windowed control's own widget, or the element that stands in for a lightweight control
+// before the keyboard and assistive technology.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
-    // Takes its place (the control's pixelRect), visibility, tooltip and the rest from the control.
+    // Takes its place (the control's pixelRect), visibility, tooltip and the rest from the
+    // control, and tells assistive technology its Access and accessibleValue, announcing a
+    // new value.
     virtual void sync() = 0;
     virtual void setFocus() = 0;
     virtual bool hasFocus() const = 0;
@@ -96,6 +100,10 @@ public:
     virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
     virtual std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) = 0;
     virtual std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) = 0;
+    // An element over a lightweight control, painting nothing and letting clicks through, that
+    // assistive technology reads and, if the control is a tab stop, the keyboard focuses: it
+    // shows the focus mark round the control, and Space or Enter on it is Form::keyboardClick.
+    virtual std::unique_ptr<ControlPeer> createStandIn(Control& control) = 0;
 };
 
 class Backend {

@@ -24,14 +24,29 @@ RectF Control::bounds() const
     return {Left, Top, Width, Height};
 }
 
-void Control::aboutToChange(const void*)
+// What assistive technology is told changes nothing on the screen.
+void Control::aboutToChange(const void* property)
 {
-    owner_.invalidate(*this);
+    if (property != &Access)
+        owner_.invalidate(*this);
 }
 
-void Control::changed(const void*)
+void Control::changed(const void* property)
 {
-    owner_.invalidate(*this);
+    if (property != &Access)
+        owner_.invalidate(*this);
+    owner_.controlChanged(*this);
+}
+
+std::string Label::accessibleValue() const
+{
+    const std::string& value = Access.get().value;
+    return value.empty() ? displayText() : value;
+}
+
+std::string HScrollBar::accessibleValue() const
+{
+    return std::to_string(Value) + (Unit.empty() ? "" : " " + Unit);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -18,6 +19,25 @@ class Form;
 class ControlPeer;
 class ScrollBarPeer;
 class PictureBoxPeer;
+
+// What assistive technology (a screen reader, a screen magnifier) is told of a control, in the
+// user's words. A control without a role is not shown to it.
+enum class AccessibleRole { None, Slider, ToggleButton, Button, Meter, Picture, Text };
+struct Accessible {
+    Accessible(AccessibleRole role = AccessibleRole::None, std::string name = {}, std::string value = {},
+               bool pressed = false)
+        : role(role), name(std::move(name)), value(std::move(value)), pressed(pressed)
+    {
+    }
+    AccessibleRole role;
+    std::string name;
+    // What the control shows now, read out after its name: a meter's reading with its unit,
+    // the description of a picture, the position of a switch.
+    std::string value;
+    // A toggle button's state.
+    bool pressed;
+    bool operator==(const Accessible&) const = default;
+};
 
 class Control : public PropertyOwner {
 public:
@@ -37,6 +57,16 @@ public:
     Property<bool> Visible{this, true};
     std::string ToolTipText;
     std::function<void()> Click;
+    // Assigning a new value tells assistive technology at once.
+    Property<Accessible> Access{this};
+    // The keyboard's order: windowed controls always take the focus, a lightweight one when
+    // it is a tab stop (Space or Enter on it then clicks it).
+    int TabIndex = 0;
+    bool TabStop = false;
+
+    // The value assistive technology reads out: Access.value, unless the control shows its
+    // value itself.
+    virtual std::string accessibleValue() const { return Access.get().value; }
 
     // The control's rectangle in the owner's scale units.
     virtual RectF bounds() const;
@@ -69,6 +99,8 @@ public:
 
     // The text as the label shows it: in a Symbol-font label Latin letters read as Greek.
     std::string displayText() const;
+    // The text shown, unless Access gives a value of its own.
+    std::string accessibleValue() const override;
 };
 
 class Image : public Control {
@@ -92,12 +124,19 @@ public:
     bool takesClicks() const override { return false; }
 };
 
+// A part of the window's picture that the form draws itself, such as a dial: it paints nothing
+// and takes no clicks, and is there to tell assistive technology what the picture shows there.
+class Region : public Control {
+public:
+    using Control::Control;
+    bool takesClicks() const override { return false; }
+};
+
 // A control with a widget of its own; it lies above every lightweight control and takes
 // the keyboard focus in its tab order.
 class WindowedControl : public Control {
 public:
     using Control::Control;
-    int TabIndex = 0;
     void setFocus();
     bool hasFocus() const;
     virtual ControlPeer* controlPeer() const = 0;
@@ -118,6 +157,11 @@ public:
     Property<std::int16_t> SmallChange{this, 1};
     Property<std::int16_t> LargeChange{this, 1};
     std::function<void()> Change;
+    // The unit of the value as read out, such as "Ом"; none for a bare number.
+    std::string Unit;
+
+    // The value and its unit.
+    std::string accessibleValue() const override;
 
     // From the widget: the user released the thumb, clicked an arrow or the track, or
     // pressed a key; the new value is clamped to the range.

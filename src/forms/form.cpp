@@ -60,9 +60,14 @@ void Form::Show()
             menusBuilt_ = true;
             peer_->buildMenus();
         }
+        standIns_.clear();
+        for (Control* control : controls_)
+            if (!dynamic_cast<WindowedControl*>(control)
+                && (control->TabStop || control->Access.get().role != AccessibleRole::None))
+                standIns_.emplace_back(control, peer_->createStandIn(*control));
         std::vector<ControlPeer*> order;
-        for (WindowedControl* control : tabOrder())
-            order.push_back(control->controlPeer());
+        for (Control* control : tabOrder())
+            order.push_back(peerOf(*control));
         peer_->setTabOrder(order);
         if (!Icon.empty())
             peer_->setIcon(Icon);
@@ -74,9 +79,9 @@ void Form::Show()
         lastClientWidth_ = -1;
         peer_->show();
         // The first control in the tab order that can take the focus gets it.
-        for (WindowedControl* control : tabOrder())
+        for (Control* control : tabOrder())
             if (control->Visible) {
-                control->setFocus();
+                peerOf(*control)->setFocus();
                 break;
             }
     }
@@ -88,15 +93,42 @@ void Form::Unload()
     loaded_ = false;
 }
 
-std::vector<WindowedControl*> Form::tabOrder() const
+std::vector<Control*> Form::tabOrder() const
 {
-    std::vector<WindowedControl*> order;
+    std::vector<Control*> order;
     for (Control* control : controls_)
-        if (auto* windowed = dynamic_cast<WindowedControl*>(control))
-            order.push_back(windowed);
+        if (control->TabStop || dynamic_cast<WindowedControl*>(control))
+            order.push_back(control);
     std::stable_sort(order.begin(), order.end(),
-                     [](const WindowedControl* a, const WindowedControl* b) { return a->TabIndex < b->TabIndex; });
+                     [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
     return order;
+}
+
+ControlPeer* Form::peerOf(const Control& control) const
+{
+    if (auto* windowed = dynamic_cast<const WindowedControl*>(&control))
+        return windowed->controlPeer();
+    return standIn(control);
+}
+
+ControlPeer* Form::standIn(const Control& control) const
+{
+    for (const auto& [stoodFor, peer] : standIns_)
+        if (stoodFor == &control)
+            return peer.get();
+    return nullptr;
+}
+
+void Form::keyboardClick(Control& control)
+{
+    if (control.Visible && control.Click)
+        runHandler(control.Click);
+}
+
+void Form::controlChanged(const Control& control)
+{
+    if (ControlPeer* peer = standIn(control))
+        peer->sync();
 }
 
 std::vector<Form::Painted> Form::paintOrder() const
@@ -178,6 +210,7 @@ void Form::addControl(Control* control)
 void Form::removeControl(Control* control)
 {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    std::erase_if(standIns_, [control](const auto& standIn) { return standIn.first == control; });
     if (pressed_ == control)
         pressed_ = nullptr;
 }

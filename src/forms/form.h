@@ -16,9 +16,9 @@
 namespace forms {
 
 class Control;
+class ControlPeer;
 class MenuItem;
 class WindowPeer;
-class WindowedControl;
 
 class Form : public Surface, public PropertyOwner {
 public:
@@ -69,7 +69,9 @@ public:
     // Stacking order: the first control lies in front of all others.
     const std::vector<Control*>& controls() const { return controls_; }
     const std::vector<MenuItem*>& menus() const { return menus_; }
-    std::vector<WindowedControl*> tabOrder() const;
+    // The controls the keyboard's Tab goes round: the windowed ones and the lightweight tab
+    // stops, by TabIndex.
+    std::vector<Control*> tabOrder() const;
     // The lightweight controls the window paints over its layers, the bottom one first, each
     // with the area (logical pixels) its painting may reach; windowed controls show themselves.
     struct Painted {
@@ -92,12 +94,20 @@ public:
     // From the window: the user asks to close it. Returns whether it may close.
     bool closeRequested();
 
+    // From a lightweight control's stand-in: Space or Enter was pressed on it, which clicks it.
+    void keyboardClick(Control& control);
+    // The element that stands in for a lightweight control before the keyboard and assistive
+    // technology while the window is loaded, or none.
+    ControlPeer* standIn(const Control& control) const;
+
     // Called by the controls and menus as they are created and destroyed.
     void addControl(Control* control);
     void removeControl(Control* control);
     void addMenu(MenuItem* menu);
     // Repaints the control's rectangle.
     void invalidate(const Control& control);
+    // A lightweight control's property changed: its stand-in follows.
+    void controlChanged(const Control& control);
 
 protected:
     void aboutToChange(const void* property) override;
@@ -107,8 +117,12 @@ protected:
     double clientHeightPx() const override;
 
 private:
+    // The element the keyboard and assistive technology reach for a control.
+    ControlPeer* peerOf(const Control& control) const;
     std::unique_ptr<WindowPeer> peer_;
     std::vector<Control*> controls_;
+    // Stand-ins for the lightweight controls that are tab stops or have an accessible role.
+    std::vector<std::pair<const Control*, std::unique_ptr<ControlPeer>>> standIns_;
     std::vector<MenuItem*> menus_;
     Control* pressed_ = nullptr;
     bool pressedOnForm_ = false;

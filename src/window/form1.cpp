@@ -52,8 +52,10 @@ void setUpLabel(forms::Label& label, const char* caption, const char* tip, const
 }
 
 void setUpSlider(forms::HScrollBar& slider, std::int16_t min, std::int16_t max, std::int16_t value,
-                 std::int16_t largeChange, int tabIndex)
+                 std::int16_t largeChange, int tabIndex, const char* name, const char* unit)
 {
+    slider.Access = {forms::AccessibleRole::Slider, name};
+    slider.Unit = unit;
     slider.Min = min;
     slider.Max = max;
     slider.Value = value;
@@ -94,22 +96,23 @@ void Form1::setUpDesign()
     constexpr forms::Color transparentBack = bench::benchGrey;
 
     place(HScroll1, 512, 328, 57, 25);
-    setUpSlider(HScroll1, 1, 20, 5, 1, 4);
+    setUpSlider(HScroll1, 1, 20, 5, 1, 4, texts::accessSlowdown, "");
 
     place(Picture_A, 96, 344, 60, 25);
     Picture_A.SurfaceFont = times(14.25);
     Picture_A.BackColor = bench::black;
     Picture_A.ToolTipText = texts::tipAmmeter;
     Picture_A.TabIndex = 3;
+    Picture_A.Access = {forms::AccessibleRole::Meter, texts::accessAmmeter};
     Picture_A.ScaleMode = 3;
     Picture_A.AutoRedraw = true;
 
     place(HScroll4, 128, 80, 25, 9);
-    setUpSlider(HScroll4, 0, 20, 0, 1, 2);
+    setUpSlider(HScroll4, 0, 20, 0, 1, 2, texts::accessInternal, texts::unitOhm);
     place(HScroll3, 72, 80, 25, 9);
-    setUpSlider(HScroll3, 4, 12, 4, 1, 1);
+    setUpSlider(HScroll3, 4, 12, 4, 1, 1, texts::accessEmf, texts::unitVolt);
     place(HScroll2, 256, 32, 160, 12);
-    setUpSlider(HScroll2, 0, 100, 0, 5, 0);
+    setUpSlider(HScroll2, 0, 100, 0, 5, 0, texts::accessRheostat, texts::unitOhm);
 
     placeLine(Line17, 640, 208, 640, 144, bench::needleBlue);
 
@@ -124,10 +127,12 @@ void Form1::setUpDesign()
 
     place(Lbl_b, 248, 416, 150, 25);
     setUpLabel(Lbl_b, "Bг=", texts::tipField, times(14.25), bench::answerCyan, bench::black, 0);
+    Lbl_b.Access = {forms::AccessibleRole::Text, texts::accessField};
     place(lbl_a, 248, 376, 150, 26);
     Font symbol = times(14.25);
     symbol.symbol = true;
     setUpLabel(lbl_a, "a=", texts::tipAngle, symbol, bench::answerCyan, bench::black, 0);
+    lbl_a.Access = {forms::AccessibleRole::Text, texts::accessAngle};
 
     place(Lbl_45, 728, 104, 20, 20);
     setUpLabel(Lbl_45, "45", texts::tip45, times(12), transparentBack, bench::black, 2);
@@ -143,6 +148,11 @@ void Form1::setUpDesign()
 
     place(Image3, 16, 160, 200, 257);
     setUpPicture(Image3, "images/voltammeter.svg", texts::tipVoltammeter);
+    // The keyboard goes on from the sliders and the ammeter to the source, the switch and the
+    // voltammeter, each clicked by Space or Enter.
+    Image3.Access = {forms::AccessibleRole::Button, texts::accessVoltammeter};
+    Image3.TabStop = true;
+    Image3.TabIndex = 7;
     place(Image10, 48, 24, 20, 20);
     setUpPicture(Image10, "images/lamp.svg", "");
 
@@ -166,9 +176,13 @@ void Form1::setUpDesign()
     place(Lblvkl, 400, 216, 44, 52);
     Lblvkl.ToolTipText = texts::tipSwitch;
     Lblvkl.UseButtonFace = true;
+    Lblvkl.TabStop = true;
+    Lblvkl.TabIndex = 6;
 
     place(Image1, 8, 5, 200, 96);
     setUpPicture(Image1, "images/source.svg", texts::tipSource);
+    Image1.TabStop = true;
+    Image1.TabIndex = 5;
     place(Image9, 256, 96, 200, 130);
     setUpPicture(Image9, "images/switch-left.svg", "");
     place(Image8, 256, 216, 200, 130);
@@ -193,6 +207,7 @@ void Form1::setUpDesign()
     // Both surfaces start in their background colours.
     Cls();
     Picture_A.Cls();
+    opisanie();
 }
 
 void Form1::connectHandlers()

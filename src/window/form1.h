@@ -48,6 +48,8 @@ public:
     forms::Image Image9{*this, "Image9"};
     forms::Image Image8{*this, "Image8"};
     forms::Label Lbl_N{*this, "Lbl_N"};
+    // The compass dial as assistive technology knows it, laid over the drawn dial.
+    forms::Region KompasArea{*this, "KompasArea"};
 
     // Menu bar.
     forms::MenuItem mnuFile{*this, "mnuFile", ""};
@@ -118,6 +120,7 @@ public:
     void ekran();                            // lays the bench out for the window's size
     float layoutWidth() const;               // the width the bench is laid out for
     void ekran_0();                          // locks or unlocks the window by the source switch
+    void opisanie();                         // tells assistive technology what the bench shows
 
     // --- Circuit (circuit/) ---
     void raschet();                          // computes the current, shows it, guards the coil

@@ -71,6 +71,28 @@ inline constexpr const char* fieldPrefix = "Bг=";
 inline constexpr const char* fieldPattern = "0.00";
 inline constexpr const char* microtesla = " мкТл";
 
+// What assistive technology reads out: the names of the controls, their units and values.
+inline constexpr const char* accessRheostat = "Реостат";
+inline constexpr const char* accessEmf = "ЭДС источника";
+inline constexpr const char* accessInternal = "Внутреннее сопротивление источника";
+inline constexpr const char* accessSlowdown = "Замедление времени";
+inline constexpr const char* unitOhm = "Ом";
+inline constexpr const char* unitVolt = "В";
+inline constexpr const char* unitAmpere = "А";
+inline constexpr const char* accessAmmeter = "Амперметр";
+inline constexpr const char* accessSource = "Источник ЭДС";
+inline constexpr const char* accessSwitch = "Ключ";
+inline constexpr const char* accessForward = "прямое направление тока";
+inline constexpr const char* accessReversed = "обратное направление тока";
+inline constexpr const char* accessVoltammeter = "Вольтамперметр М2044";
+inline constexpr const char* accessCompass = "Компас";
+// The needle's deflection in whole degrees in place of %1.
+inline constexpr const char* accessNeedleEast = "стрелка отклонена на %1° к востоку";
+inline constexpr const char* accessNeedleWest = "стрелка отклонена на %1° к западу";
+inline constexpr const char* accessNeedleNorth = "стрелка указывает на север";
+inline constexpr const char* accessAngle = "Угол отклонения стрелки";
+inline constexpr const char* accessField = "Горизонтальная составляющая индукции магнитного поля Земли";
+
 // Tooltips.
 inline constexpr const char* tipSlowdown = "Замедление времени";
 inline constexpr const char* tipField = "Горизонтальная составляющая индукциии магнитного поля Земли";

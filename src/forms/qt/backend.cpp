@@ -1,5 +1,6 @@
 #include "forms/qt/backend.h"
 
+#include "forms/qt/accessibility.h"
 #include "forms/qt/widgets.h"
 #include "forms/qt/window.h"
 #include "forms/runtime.h"
@@ -95,6 +96,7 @@ void install()
     for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(QLatin1String(style)));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    installAccessibility();
     setBackend(&backend);
 }
 

@@ -35,6 +35,17 @@ void drawFocusMark(QPainter& painter, const QRect& area, const QColor& color)
     painter.drawRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
+// Over a picture of any colours: the dotted mark in black on a white dotted mark's gaps.
+void drawFocusMarkOverPicture(QPainter& painter, const QRect& area)
+{
+    drawFocusMark(painter, area, Qt::white);
+    QPen pen(Qt::black, 0);
+    pen.setDashPattern({1, 1});
+    pen.setDashOffset(1);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(area).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 } // namespace
 
 QtScrollBar::QtScrollBar(HScrollBar& bar, QWidget* parent) : QScrollBar(Qt::Horizontal, parent), bar_(bar)
@@ -59,9 +70,14 @@ void QtScrollBar::sync()
     setValue(bar_.Value);
     setGeometry(pixelRect(bar_));
     setToolTip(QString::fromStdString(bar_.ToolTipText));
-    setAccessibleName(QString::fromStdString(bar_.name()));
     setVisible(bar_.Visible);
     syncing_ = false;
+    announced_.update(this, bar_);
+}
+
+const Control& QtScrollBar::control() const
+{
+    return bar_;
 }
 
 void QtScrollBar::setFocus()
@@ -165,8 +181,13 @@ void QtPictureBox::sync()
     setGeometry(pixelRect(box_));
     canvas_.resize(contentsRect().size(), devicePixelRatioF(), box_.BackColor);
     setToolTip(QString::fromStdString(box_.ToolTipText));
-    setAccessibleName(QString::fromStdString(box_.name()));
     setVisible(box_.Visible);
+    announced_.update(this, box_);
+}
+
+const Control& QtPictureBox::control() const
+{
+    return box_;
 }
 
 Layers& QtPictureBox::layers()
@@ -246,6 +267,71 @@ void QtPictureBox::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     canvas_.resize(contentsRect().size(), devicePixelRatioF(), box_.BackColor);
+}
+
+QtStandIn::QtStandIn(Control& control, QWidget* parent) : QWidget(parent), control_(control)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(control.TabStop ? Qt::TabFocus : Qt::NoFocus);
+    sync();
+}
+
+void QtStandIn::sync()
+{
+    setGeometry(pixelRect(control_));
+    setVisible(control_.Visible);
+    announced_.update(this, control_);
+}
+
+void QtStandIn::setFocus()
+{
+    QWidget::setFocus(Qt::OtherFocusReason);
+}
+
+bool QtStandIn::hasFocus() const
+{
+    return QWidget::hasFocus();
+}
+
+const Control& QtStandIn::control() const
+{
+    return control_;
+}
+
+void QtStandIn::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusMarkOverPicture(painter, rect());
+}
+
+// Space or Enter clicks the control, as they press a focused button.
+void QtStandIn::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            control_.owner().keyboardClick(control_);
+        event->accept();
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void QtStandIn::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QtStandIn::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 QtTimer::QtTimer(Timer& timer) : timer_(timer)

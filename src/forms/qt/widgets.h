@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/backend.h"
+#include "forms/qt/accessibility.h"
 #include "forms/qt/canvas.h"
 
 #include <QFrame>
@@ -24,12 +25,13 @@ class Timer;
 
 namespace forms::qt {
 
-class QtScrollBar : public QScrollBar, public ScrollBarPeer {
+class QtScrollBar : public QScrollBar, public ScrollBarPeer, public ControlWidget {
 public:
     QtScrollBar(HScrollBar& bar, QWidget* parent);
     void sync() override;
     void setFocus() override;
     bool hasFocus() const override;
+    const Control& control() const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -40,14 +42,16 @@ protected:
 
 private:
     HScrollBar& bar_;
+    Announced announced_;
     bool syncing_ = false;
     // Wheel movement not yet worth a whole notch (120 eighths of a degree).
     int wheelRest_ = 0;
 };
 
-class QtPictureBox : public QFrame, public PictureBoxPeer {
+class QtPictureBox : public QFrame, public PictureBoxPeer, public ControlWidget {
 public:
     QtPictureBox(PictureBox& box, QWidget* parent);
+    const Control& control() const override;
 
     Layers& layers() override;
     void invalidate(const RectF& area) override;
@@ -69,6 +73,30 @@ protected:
 private:
     PictureBox& box_;
     LayeredCanvas canvas_;
+    Announced announced_;
+};
+
+// A lightweight control's stand-in: a transparent widget over the control that lets every
+// click through to the window beneath. It carries the control before assistive technology
+// and, for a tab stop, takes the focus from the keyboard, shows the dotted focus mark round
+// the control, and clicks it on Space or Enter.
+class QtStandIn : public QWidget, public ControlPeer, public ControlWidget {
+public:
+    QtStandIn(Control& control, QWidget* parent);
+    void sync() override;
+    void setFocus() override;
+    bool hasFocus() const override;
+    const Control& control() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Control& control_;
+    Announced announced_;
 };
 
 // A repeating timer kept by a precise single-shot Qt timer, set afresh for each tick at the

@@ -372,4 +372,9 @@ std::unique_ptr<PictureBoxPeer> QtWindowPeer::createPictureBox(PictureBox& box)
     return std::make_unique<QtPictureBox>(box, surface_);
 }
 
+std::unique_ptr<ControlPeer> QtWindowPeer::createStandIn(Control& control)
+{
+    return std::make_unique<QtStandIn>(control, surface_);
+}
+
 } // namespace forms::qt

@@ -1,0 +1,45 @@
+// What the bench shows, told to assistive technology: a student who cannot see the screen
+// hears the source's and the switch's positions and the needle's deflection, and hears them
+// change (the ammeter's reading is told as it is printed).
+#include "window/form1.h"
+
+#include "forms/controls.h"
+#include "window/texts.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+// A text with `value` in place of %1.
+std::string filled(const char* pattern, const std::string& value)
+{
+    std::string text = pattern;
+    text.replace(text.find("%1"), 2, value);
+    return text;
+}
+
+// The needle's deflection as a student reads it off the scale, in whole degrees, east of north
+// positive: taken from the needle as drawn.
+long deflectionDegrees(const forms::LineShape& northHalf)
+{
+    const double dx = double(northHalf.X2) - northHalf.X1;
+    const double dy = double(northHalf.Y1) - northHalf.Y2;
+    return std::lround(std::atan2(dx, dy) * 180 / std::numbers::pi);
+}
+
+} // namespace
+
+void Form1::opisanie()
+{
+    Image1.Access = {forms::AccessibleRole::ToggleButton, texts::accessSource, "", istochnik == 1};
+    Lblvkl.Access = {forms::AccessibleRole::Button, texts::accessSwitch,
+                     kluch == -1 ? texts::accessReversed : texts::accessForward};
+
+    const long degrees = deflectionDegrees(Line17);
+    const std::string needle = degrees > 0   ? filled(texts::accessNeedleEast, std::to_string(degrees))
+                               : degrees < 0 ? filled(texts::accessNeedleWest, std::to_string(-degrees))
+                                             : texts::accessNeedleNorth;
+    KompasArea.Access = {forms::AccessibleRole::Picture, texts::accessCompass, needle};
+}
