@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and running the bench need (scripts/setup.sh) and what the tests need
 # on top of it, if anything is missing: Xvfb, a window manager and the X tools the real-window
-# tests drive the program with, ImageMagick and poppler for pictures and PDFs, the desktop's
-# validators, dpkg-dev, file and lintian for the Debian package, and Google Benchmark for the
-# micro-benchmarks that the test build builds too. Runs apt-get as root, or through sudo.
+# tests drive the program with, the accessibility bus and Python's AT-SPI client with a private
+# session bus for reading it as a screen reader does, ImageMagick and poppler for pictures and
+# PDFs, the desktop's validators, dpkg-dev, file and lintian for the Debian package, and
+# Google Benchmark for the micro-benchmarks that the test build builds too. Runs apt-get as
+# root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh \
     xvfb xauth xdotool x11-utils imagemagick poppler-utils openbox \
+    dbus-daemon at-spi2-core python3-pyatspi \
     desktop-file-utils appstream dpkg-dev file lintian \
     libbenchmark-dev

@@ -52,6 +52,8 @@ public:
     // Title-bar boxes, fixed at design time; the system menu and the close box are always there.
     bool MinButton = true;
     bool MaxButton = true;
+    // Escape closes the window, as it closes a dialog box.
+    bool EscapeCloses = false;
 
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);

@@ -13,6 +13,7 @@ Form2::Form2() : forms::Form(222, 297)
     Cls();
     AutoRedraw = false;
     Icon = "images/icon.svg";
+    EscapeCloses = true;
 
     Image1.Left = 480;
     Image1.Top = 120;

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,6 +162,28 @@ void FormWindow::moveEvent(QMoveEvent* event)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint corner = centre - QPoint(framed.width() / 2, framed.height() / 2);
     move(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top()));
+}
+
+// Keys no control took: a menu's access key (in either keyboard layout), F10 for the menu bar,
+// and Escape, which closes a window that asks for it as a dialog box does.
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    QMenuBar* bar = menuWidget() ? menuBar() : nullptr;
+    if (openMenuByAccessKey(bar, *event)) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && bar && !bar->actions().isEmpty()) {
+        bar->setActiveAction(bar->actions().front());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && form_.EscapeCloses) {
+        close();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -343,6 +366,7 @@ void QtWindowPeer::buildMenus()
             continue;
         QMenu* menu = bar->addMenu(QString::fromStdString(top->Caption));
         menu->setObjectName(QString::fromStdString(top->name()));
+        menu->installEventFilter(&menuKeys_);
         addItems(menu, *top);
     }
     if (!designClient_.isEmpty() && !window_->isVisible())

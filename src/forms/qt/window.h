@@ -5,6 +5,7 @@
 
 #include "forms/backend.h"
 #include "forms/qt/canvas.h"
+#include "forms/qt/menu_keys.h"
 #include "forms/qt/tiles.h"
 
 #include <QMainWindow>
@@ -68,6 +69,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Form& form_;
@@ -114,6 +116,7 @@ private:
     // Tiles of the client area (32 logical pixels) drawn on since the last repaint was asked for.
     TileGrid dirtyLogicalTiles_{32};
     bool flushPending_ = false;
+    MenuAccessKeys menuKeys_;
 };
 
 } // namespace forms::qt

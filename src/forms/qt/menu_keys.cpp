@@ -1,0 +1,73 @@
+#include "forms/qt/menu_keys.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace forms::qt {
+
+namespace {
+
+// The Russian letter on each key of the standard keyboard, by the key's Latin letter or sign.
+QChar russianOnKey(QChar latin)
+{
+    static const QString latinKeys = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.");
+    static const QString russian = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
+    const qsizetype at = latinKeys.indexOf(latin.toLower());
+    return at < 0 ? QChar() : russian.at(at);
+}
+
+// The access key of a menu or an item, upper case; none if its caption has no "&".
+QChar accessKey(const QAction* action)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    if (mnemonic.isEmpty())
+        return {};
+    return QChar(char16_t(mnemonic[0].key() & 0xffff)).toUpper();
+}
+
+QAction* actionWithKey(const QList<QAction*>& actions, QChar key)
+{
+    if (key.isNull())
+        return nullptr;
+    for (QAction* action : actions)
+        if (action->isVisible() && action->isEnabled() && accessKey(action) == key.toUpper())
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event)
+{
+    if (!bar || event.modifiers() != Qt::AltModifier || event.text().size() != 1)
+        return false;
+    const QChar typed = event.text().at(0);
+    QAction* menu = actionWithKey(bar->actions(), typed);
+    if (!menu)
+        menu = actionWithKey(bar->actions(), russianOnKey(typed));
+    if (!menu)
+        return false;
+    bar->setActiveAction(menu);
+    return true;
+}
+
+bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->text().size() != 1 || actionWithKey(menu->actions(), key->text().at(0)))
+        return false;
+    const QChar russian = russianOnKey(key->text().at(0));
+    if (!actionWithKey(menu->actions(), russian))
+        return false;
+    QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(russian));
+    QCoreApplication::sendEvent(menu, &translated);
+    return true;
+}
+
+} // namespace forms::qt
