@@ -68,6 +68,8 @@ int web_hasFocus(int id);
 void web_scrollBarCreate(int windowId, int id);
 void web_scrollBarSync(int id, int min, int max, int value, int smallChange, int largeChange);
 void web_pictureBoxCreate(int windowId, int id);
+// controls.js: the element that stands in for a lightweight control.
+void web_standInCreate(int windowId, int id);
 
 // timers.js
 void web_timerStart(int id, int milliseconds);

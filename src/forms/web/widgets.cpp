@@ -141,6 +141,32 @@ void WebPictureBox::present()
     web_viewEnd(id_);
 }
 
+WebStandIn::WebStandIn(Control& control, int windowId) : control_(control), id_(newId())
+{
+    web_standInCreate(windowId, id_);
+    sync();
+}
+
+WebStandIn::~WebStandIn()
+{
+    web_controlDestroy(id_);
+}
+
+void WebStandIn::sync()
+{
+    place(id_, control_);
+}
+
+void WebStandIn::setFocus()
+{
+    web_focus(id_);
+}
+
+bool WebStandIn::hasFocus() const
+{
+    return web_hasFocus(id_);
+}
+
 WebTimer::WebTimer(Timer& timer) : timer_(timer) { }
 
 WebTimer::~WebTimer()

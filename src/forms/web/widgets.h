@@ -1,6 +1,7 @@
 // The windowed controls and timers on the page: a horizontal scroll bar that reports a change
 // on release, on arrow and track clicks and on keys (never while dragging), a sunken picture
-// box with its own drawing layers, and a repeating timer whose ticks join the event queue.
+// box with its own drawing layers, the element that stands in for a lightweight control, and a
+// repeating timer whose ticks join the event queue.
 #pragma once
 
 #include "forms/backend.h"
@@ -8,6 +9,7 @@
 #include "forms/web/events.h"
 
 namespace forms {
+class Control;
 class HScrollBar;
 class PictureBox;
 class Timer;
@@ -56,6 +58,21 @@ private:
     int id_;
     LayeredCanvas canvas_;
     bool dirty_ = true;
+};
+
+// A lightweight control's stand-in: an element over the control that paints nothing and lets
+// every pointer event through to the canvas beneath.
+class WebStandIn : public ControlPeer {
+public:
+    WebStandIn(Control& control, int windowId);
+    ~WebStandIn() override;
+    void sync() override;
+    void setFocus() override;
+    bool hasFocus() const override;
+
+private:
+    Control& control_;
+    int id_;
 };
 
 class WebTimer : public TimerPeer, public Receiver {

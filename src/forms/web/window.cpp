@@ -182,6 +182,11 @@ std::unique_ptr<PictureBoxPeer> WebWindowPeer::createPictureBox(PictureBox& box)
     return std::make_unique<WebPictureBox>(box, id());
 }
 
+std::unique_ptr<ControlPeer> WebWindowPeer::createStandIn(Control& control)
+{
+    return std::make_unique<WebStandIn>(control, id());
+}
+
 void WebWindowPeer::receive(const Event& event)
 {
     switch (event.kind) {

@@ -44,6 +44,7 @@ public:
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
+    std::unique_ptr<ControlPeer> createStandIn(Control& control) override;
 
     void receive(const Event& event) override;
     void present() override;

@@ -1,6 +1,7 @@
-// The windowed controls' elements over a window's canvas (sliders, picture boxes): their
-// places, tooltips and accessible names, the keyboard focus and the tab order, in which Tab
-// and Shift+Tab go round the visible controls of the window as on the desktop.
+// The controls' elements over a window's canvas (sliders, picture boxes, the stand-ins of
+// lightweight controls): their places, tooltips and accessible names, the keyboard focus and
+// the tab order, in which Tab and Shift+Tab go round the visible controls of the window as on
+// the desktop.
 mergeInto(LibraryManager.library, {
   $BenchControls__deps: ['$BenchWindows', '$BenchViews'],
   $BenchControls: {
@@ -100,6 +101,18 @@ mergeInto(LibraryManager.library, {
       BenchWindows.list[windowId].client.appendChild(element);
       BenchControls.elements[id] = element;
       BenchViews.add(id, canvas);
+    });
+  },
+
+  // A lightweight control's stand-in: an element over the control that paints nothing and
+  // lets every pointer event through to the canvas beneath.
+  web_standInCreate__deps: ['$BenchControls', '$BenchFaults'],
+  web_standInCreate: function(windowId, id) {
+    BenchFaults.guard(function() {
+      var element = document.createElement('div');
+      element.className = 'standin';
+      BenchWindows.list[windowId].client.appendChild(element);
+      BenchControls.elements[id] = element;
     });
   }
 });
