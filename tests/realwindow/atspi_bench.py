@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 passed = 0
 failed = 0
@@ -24,9 +25,12 @@ def check(what, ok, detail=""):
 
 
 def wait_for(seconds, probe):
-    """Polls probe() until it gives something true or the deadline passes; returns its last answer."""
+    """Polls probe() until it gives something true or the deadline passes; returns its last answer.
+    Events the bus has delivered meanwhile are handled first."""
     deadline = time.monotonic() + seconds
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             answer = probe()
         except Exception:  # the tree changes under a reader; read again
@@ -119,6 +123,21 @@ check("the answers are not shown", not state("Угол отклонения ст
 
 # --- The experiment from the keyboard ---------------------------------------------------------
 
+# What a screen reader is told as it happens: new descriptions and new states, by the name of
+# the object they concern.
+announced = []
+
+
+def heard(event):
+    try:
+        announced.append((event.source.name, event.type))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description",
+                                       "object:state-changed")
+
 focused = lambda name: state(name, pyatspi.STATE_FOCUSED)
 check("the rheostat has the focus at the start", bool(wait_for(10, lambda: focused("Реостат"))))
 key("Tab", "Tab", "Tab", "Tab", "Tab")
@@ -128,6 +147,11 @@ check("Space switches the source on: it reads as pressed",
       bool(wait_for(10, lambda: state("Источник ЭДС", pyatspi.STATE_CHECKED))))
 becomes("the ammeter reads the current", 10, lambda: description("Амперметр"), "0.094 А")
 becomes("the needle is read as deflected east", 10, lambda: description("Компас"), "стрелка отклонена на 9° к востоку")
+for name, event in (("Амперметр", "object:property-change:accessible-description"),
+                    ("Компас", "object:property-change:accessible-description"),
+                    ("Источник ЭДС", "object:state-changed:checked")):
+    check(f"the change of «{name}» is announced ({event})",
+          bool(wait_for(10, lambda: (name, event) in announced)), repr(announced[-6:]))
 check("the EMF slider is hidden while the source is on", not state("ЭДС источника", pyatspi.STATE_SHOWING))
 
 key("Tab")
