@@ -86,10 +86,11 @@ test('the keyboard sets an overload: the message, then the source is off', async
   }
   const values = () => page.evaluate(() => Array.from(document.querySelectorAll('.scrollbar'))
     .map((b) => [b.getAttribute('aria-label'), Number(b.getAttribute('aria-valuenow'))]));
-  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll2"]')
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="Реостат"]')
     .getAttribute('aria-valuenow') === '5');
-  assert.deepEqual(Object.fromEntries(await values()), { HScroll1: 5, HScroll2: 5, HScroll3: 12, HScroll4: 0 });
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'HScroll2');
+  assert.deepEqual(Object.fromEntries(await values()),
+    { 'Замедление времени': 5, 'Реостат': 5, 'ЭДС источника': 12, 'Внутреннее сопротивление источника': 0 });
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Реостат');
 
   await bench.clickAt(page, g.sourceSpot);
   await page.waitForSelector('.veil .dialog');
@@ -111,9 +112,9 @@ test('the keyboard sets an overload: the message, then the source is off', async
 
 test('sliders: arrows by one, the track by the large change, a dragged thumb only on release', async () => {
   const page = await bench.openBench(browser, server.url);
-  const rheostat = page.locator('.scrollbar[aria-label="HScroll2"]');
+  const rheostat = page.locator('.scrollbar[aria-label="Реостат"]');
   const value = async () => Number(await rheostat.getAttribute('aria-valuenow'));
-  const settles = (expected) => page.waitForFunction((v) => document.querySelector('.scrollbar[aria-label="HScroll2"]')
+  const settles = (expected) => page.waitForFunction((v) => document.querySelector('.scrollbar[aria-label="Реостат"]')
     .getAttribute('aria-valuenow') === String(v), expected);
   assert.equal(await value(), 75);
   await rheostat.locator('.right').click();
@@ -130,7 +131,7 @@ test('sliders: arrows by one, the track by the large change, a dragged thumb onl
   await page.mouse.move(now.x + now.width / 2, now.y + now.height / 2);
   await page.mouse.down();
   await page.mouse.move(track.x + 1, now.y + now.height / 2, { steps: 5 });
-  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll2"] .thumb').style.left === '0px');
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="Реостат"] .thumb').style.left === '0px');
   await bench.roundTrip(page);
   assert.equal(await value(), 75, 'nothing changes while the thumb is dragged');
   await page.mouse.up();
@@ -161,7 +162,7 @@ for (const scale of [1, 1.25]) test(`charges run clockwise, then counter-clockwi
   // 20): every move of the charges stays on the screen for 0.2 s.
   await page.keyboard.press('Shift+Tab');
   await page.keyboard.press('End');
-  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="HScroll1"]')
+  await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="Замедление времени"]')
     .getAttribute('aria-valuenow') === '20');
   await bench.clickAt(page, g.sourceSpot);
   const forward = await bench.topWireDirection(page, g.topWire);
@@ -280,7 +281,7 @@ test('menus: documents in new tabs, the About box and the authors window', async
   assert.deepEqual(about.buttons, ['ОК']);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('.veil'));
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'HScroll2',
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Реостат',
     'the keyboard focus is back on the rheostat');
 
   await page.getByRole('button', { name: 'Помощь' }).click();

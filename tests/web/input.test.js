@@ -36,7 +36,7 @@ function holdFor(page, milliseconds) {
 }
 
 function rheostat(page) {
-  return page.locator('.scrollbar[aria-label="HScroll2"]');
+  return page.locator('.scrollbar[aria-label="Реостат"]');
 }
 
 async function centreOf(locator) {
@@ -56,9 +56,9 @@ async function switchSourceOn(page) {
 async function prepareCircuit(page, ohms) {
   for (const key of ['Tab', 'Tab', 'Home', 'Shift+Tab', 'Shift+Tab', 'Home']) await page.keyboard.press(key);
   for (let i = 0; i < ohms; ++i) await page.keyboard.press('ArrowRight');
-  await bench.waitForSlider(page, 'HScroll2', ohms);
-  assert.equal(await bench.sliderValue(page, 'HScroll4'), 0);
-  assert.equal(await bench.sliderValue(page, 'HScroll3'), 8);
+  await bench.waitForSlider(page, 'Реостат', ohms);
+  assert.equal(await bench.sliderValue(page, 'Внутреннее сопротивление источника'), 0);
+  assert.equal(await bench.sliderValue(page, 'ЭДС источника'), 8);
   await switchSourceOn(page);
 }
 
@@ -69,7 +69,7 @@ async function checkOneMessage(page, dialogs, ohms) {
   await bench.roundTrip(page);
   assert.equal(await bench.dialog(page), null, 'no box is left open');
   assert.equal(await dialogs(), 1, 'exactly one box opened');
-  assert.equal(await bench.sliderValue(page, 'HScroll2'), ohms, 'the rheostat did not run on');
+  assert.equal(await bench.sliderValue(page, 'Реостат'), ohms, 'the rheostat did not run on');
   assert.ok(await bench.ammeterShows(page, ' 0,000'), 'the source is off');
 }
 
@@ -80,7 +80,7 @@ test('one click on the rheostat\'s arrow, one step, and one message at the step 
   const left = await centreOf(rheostat(page).locator('.left'));
 
   await page.mouse.click(left.x, left.y);
-  await bench.waitForSlider(page, 'HScroll2', 8);
+  await bench.waitForSlider(page, 'Реостат', 8);
   await bench.roundTrip(page);
   assert.ok(await bench.ammeterShows(page, ' 1,000'), '8 V over 8 Ω: exactly 1 A');
   assert.equal(await dialogs(), 0, 'exactly 1 A is allowed: no message');
@@ -173,12 +173,12 @@ test('a press on an arrow or on the track moves the slider by exactly one small 
     ['the track left of the thumb', { x: track.x + 2, y: track.y + track.height / 2 }, 70],
     ['the track right of the thumb', { x: track.x + track.width - 2, y: track.y + track.height / 2 }, 75],
   ];
-  assert.equal(await bench.sliderValue(page, 'HScroll2'), 75);
+  assert.equal(await bench.sliderValue(page, 'Реостат'), 75);
   for (const [where, spot, expected] of presses) {
     await page.mouse.click(spot.x, spot.y);
-    await bench.waitForSlider(page, 'HScroll2', expected);
+    await bench.waitForSlider(page, 'Реостат', expected);
     await bench.roundTrip(page);
-    assert.equal(await bench.sliderValue(page, 'HScroll2'), expected, `a press on ${where}`);
+    assert.equal(await bench.sliderValue(page, 'Реостат'), expected, `a press on ${where}`);
   }
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -195,7 +195,7 @@ test('a click on the ammeter\'s box does nothing: the voltammeter beneath it tak
   await page.mouse.dblclick(ammeter.x, ammeter.y);
   await bench.roundTrip(page);
   assert.notDeepEqual(await bench.pixel(page, ...answerSpot), cyan, 'the answers stay hidden');
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Picture_A',
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Амперметр',
     'the ammeter took the focus');
   assert.equal(await page.title(), captions.main);
   assert.equal(before, null);
@@ -268,7 +268,7 @@ test('no context menus: a right click opens none and moves nothing', async () =>
     assert.deepEqual(await page.evaluate(() => window.contextMenus.splice(0)), [true], `no menu on ${where}`);
   }
   await bench.roundTrip(page);
-  assert.equal(await bench.sliderValue(page, 'HScroll2'), 75, 'the rheostat did not move');
+  assert.equal(await bench.sliderValue(page, 'Реостат'), 75, 'the rheostat did not move');
   assert.equal(await page.title(), captions.main, 'the source stayed off');
   assert.deepEqual(page.errors, []);
   await page.context().close();
@@ -293,7 +293,7 @@ test('the wheel over a slider: one step a notch, small turns add up, the page do
     await page.mouse.wheel(dx, dy);
     await page.waitForFunction((n) => window.wheels.length === n, i + 1);
     await bench.roundTrip(page);
-    assert.equal(await bench.sliderValue(page, 'HScroll2'), expected, `after the turn ${dx}, ${dy}`);
+    assert.equal(await bench.sliderValue(page, 'Реостат'), expected, `after the turn ${dx}, ${dy}`);
   }
   assert.ok((await page.evaluate(() => window.wheels)).every((prevented) => prevented), 'the page does not scroll');
   assert.equal(await page.evaluate(() => document.scrollingElement.scrollTop), 0);
@@ -369,7 +369,7 @@ function checkFocusRectangle(changed, area, scale, what) {
 for (const scale of [1, 2]) {
   test(`the focus shows as a dotted rectangle and Tab takes it round in order (${scale} device pixels to the pixel)`, async () => {
     const page = await bench.openBench(browser, server.url, { scale });
-    const order = ['HScroll2', 'HScroll3', 'HScroll4', 'Picture_A', 'HScroll1'];
+    const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени'];
     // A control's rectangle on the page, and where its focus rectangle goes (CSS pixels from the
     // control's corner): inside a slider's thumb, or inside its track if the thumb has no room;
     // inside the ammeter's frame.

@@ -56,9 +56,12 @@ void web_pageRoom(double* out);
 void web_menuClear(int windowId);
 void web_menuAdd(int windowId, int index, int parent, const char* caption);
 
-// controls.js: the windowed controls' elements, their places, focus and tab order.
-void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip,
-                      const char* name);
+// controls.js: the controls' elements, their places, focus and tab order.
+void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip);
+// access.js: what assistive technology reads of a control's element: its role ("slider",
+// "button", "img", "text" for text read in place, or "" for none), name and value, and a toggle
+// button's state (1 pressed, 0 not, -1 not a toggle button).
+void web_controlAccess(int id, const char* role, const char* name, const char* value, int pressed);
 void web_controlDestroy(int id);
 void web_tabOrder(int windowId, const int* ids, int count);
 void web_focus(int id);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace forms::web {
 
@@ -15,11 +16,35 @@ namespace {
 // The sunken frame round a picture box, logical pixels on each side.
 constexpr double frameWidth = 2;
 
-void place(int id, const Control& control)
+void place(int id, const Control& control, const std::string& tip)
 {
     const RectF r = control.pixelRect();
-    web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, control.ToolTipText.c_str(),
-                     control.name().c_str());
+    web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, tip.c_str());
+}
+
+// The role of a control's element as the page names it (WAI-ARIA's, or "text" for text read
+// where it stands), none for a control assistive technology is not shown.
+const char* pageRole(AccessibleRole role)
+{
+    switch (role) {
+    case AccessibleRole::Slider: return "slider";
+    case AccessibleRole::ToggleButton:
+    case AccessibleRole::Button: return "button";
+    case AccessibleRole::Meter:
+    case AccessibleRole::Picture: return "img";
+    case AccessibleRole::Text: return "text";
+    case AccessibleRole::None: break;
+    }
+    return "";
+}
+
+// Tells the page what assistive technology reads of the control: its role, name and value, and
+// a toggle button's state (-1 for a control that is none).
+void describe(int id, const Control& control)
+{
+    const Accessible& access = control.Access;
+    const int pressed = access.role == AccessibleRole::ToggleButton ? int(access.pressed) : -1;
+    web_controlAccess(id, pageRole(access.role), access.name.c_str(), control.accessibleValue().c_str(), pressed);
 }
 
 } // namespace
@@ -38,7 +63,8 @@ WebScrollBar::~WebScrollBar()
 void WebScrollBar::sync()
 {
     web_scrollBarSync(id(), bar_.Min, bar_.Max, bar_.Value, bar_.SmallChange, bar_.LargeChange);
-    place(id(), bar_);
+    place(id(), bar_, bar_.ToolTipText);
+    describe(id(), bar_);
 }
 
 void WebScrollBar::setFocus()
@@ -88,7 +114,8 @@ WebPictureBox::~WebPictureBox()
 
 void WebPictureBox::sync()
 {
-    place(id_, box_);
+    place(id_, box_, box_.ToolTipText);
+    describe(id_, box_);
     const RectF outer = box_.pixelRect();
     const double width = std::max(0.0, outer.width - 2 * frameWidth);
     const double height = std::max(0.0, outer.height - 2 * frameWidth);
@@ -152,9 +179,11 @@ WebStandIn::~WebStandIn()
     web_controlDestroy(id_);
 }
 
+// The canvas beneath shows the control's tooltip.
 void WebStandIn::sync()
 {
-    place(id_, control_);
+    place(id_, control_, "");
+    describe(id_, control_);
 }
 
 void WebStandIn::setFocus()

@@ -1,5 +1,5 @@
 // The controls' elements over a window's canvas (sliders, picture boxes, the stand-ins of
-// lightweight controls): their places, tooltips and accessible names, the keyboard focus and
+// lightweight controls): their places and tooltips, the keyboard focus and
 // the tab order, in which Tab and Shift+Tab go round the visible controls of the window as on
 // the desktop.
 mergeInto(LibraryManager.library, {
@@ -33,7 +33,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_controlPlace__deps: ['$BenchControls', '$BenchFaults'],
-  web_controlPlace: function(id, x, y, width, height, visible, tip, name) {
+  web_controlPlace: function(id, x, y, width, height, visible, tip) {
     BenchFaults.guard(function() {
       var element = BenchControls.elements[id];
       element.style.left = x + 'px';
@@ -41,7 +41,6 @@ mergeInto(LibraryManager.library, {
       element.style.width = width + 'px';
       element.style.height = height + 'px';
       element.title = UTF8ToString(tip);
-      element.setAttribute('aria-label', UTF8ToString(name));
       var hiding = !visible && !element.hidden;
       var focused = hiding && document.activeElement === element;
       element.hidden = !visible;

@@ -68,7 +68,6 @@ mergeInto(LibraryManager.library, {
       var element = document.createElement('div');
       element.className = 'scrollbar';
       element.tabIndex = -1;
-      element.setAttribute('role', 'scrollbar');
       element.setAttribute('aria-orientation', 'horizontal');
       element.innerHTML = '<div class="arrow left"></div><div class="track"><div class="thumb"></div></div>' +
         '<div class="arrow right"></div>';
