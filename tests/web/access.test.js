@@ -1,6 +1,7 @@
 // The bench for a student who cannot see the screen or works without a mouse: every control the
 // student uses is in the page's accessibility tree with its Russian name, its role and what it
-// shows, as Chrome hands them to a screen reader.
+// shows, as Chrome hands them to a screen reader; the whole experiment goes from the keyboard
+// alone, and Tab leaves the bench for the rest of the page after its last control.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -46,31 +47,109 @@ async function readOut(page) {
   return rows;
 }
 
+// The value read out for the control named `name` ('' for none), or undefined if the tree has
+// no such control.
+async function valueOf(page, name) {
+  const row = (await readOut(page)).find(([, n]) => n === name || n.startsWith(name + ' ['));
+  return row && row[2];
+}
+
+// The name the control with the keyboard focus is read by, or null outside the bench.
+function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    return element.closest('#bench .client') ? element.getAttribute('aria-label') : null;
+  });
+}
+
+async function press(page, key, focus) {
+  await page.keyboard.press(key);
+  await bench.until(async () => await focused(page) === focus, `${key} takes the focus to ${focus}`);
+}
+
 test('the bench as a screen reader has it: each control named in Russian, with its role and what it shows', async () => {
   const page = await bench.openBench(browser, server.url);
   assert.equal(await page.locator('html').getAttribute('lang'), 'ru');
   assert.equal(await page.locator('#bench .client').ariaSnapshot(), [
-    '- slider "Замедление времени"',
-    '- img "Амперметр"',
-    '- slider "Внутреннее сопротивление источника"',
-    '- slider "ЭДС источника"',
     '- slider "Реостат"',
-    '- button "Вольтамперметр М2044"',
-    '- button "Ключ"',
+    '- slider "ЭДС источника"',
+    '- slider "Внутреннее сопротивление источника"',
+    '- img "Амперметр"',
+    '- slider "Замедление времени"',
     '- button "Источник ЭДС"',
+    '- button "Ключ"',
+    '- button "Вольтамперметр М2044"',
     '- img "Компас"',
   ].join('\n'));
   assert.deepEqual(await readOut(page), [
-    ['slider', 'Замедление времени', '5'],
-    ['image', 'Амперметр', '0,000 А'],
-    ['slider', 'Внутреннее сопротивление источника', '10 Ом'],
-    ['slider', 'ЭДС источника', '8 В'],
     ['slider', 'Реостат', '75 Ом'],
-    ['button', 'Вольтамперметр М2044', ''],
-    ['button', 'Ключ', 'прямое направление тока'],
+    ['slider', 'ЭДС источника', '8 В'],
+    ['slider', 'Внутреннее сопротивление источника', '10 Ом'],
+    ['image', 'Амперметр', '0,000 А'],
+    ['slider', 'Замедление времени', '5'],
     ['button', 'Источник ЭДС [pressed=false]', ''],
+    ['button', 'Ключ', 'прямое направление тока'],
+    ['button', 'Вольтамперметр М2044', ''],
     ['image', 'Компас', 'стрелка указывает на север'],
   ]);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+// The student's path through the experiment with the keyboard alone, hearing what the bench
+// shows: the source on, the reading, the switch reversed, the needle on the other side, the
+// answers, the source off.
+test('the whole experiment from the keyboard, read from the accessibility tree', async () => {
+  const page = await bench.openBench(browser, server.url);
+  assert.equal(await focused(page), 'Реостат');
+  for (const to of ['ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
+    'Источник ЭДС']) {
+    await press(page, 'Tab', to);
+  }
+  await page.keyboard.press('Space');
+  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,094 А', 'the ammeter reads 0,094 А');
+  const rows = await readOut(page);
+  assert.ok(rows.some(([, name]) => name === 'Источник ЭДС [pressed=true]'), 'the source is on');
+  assert.ok(!rows.some(([, name]) => name === 'ЭДС источника' || name === 'Внутреннее сопротивление источника'),
+    'the source\'s own sliders are hidden while it is on');
+  const east = await valueOf(page, 'Компас');
+  assert.match(east, /^стрелка отклонена на \d+° к востоку$/);
+
+  await press(page, 'Tab', 'Ключ');
+  await page.keyboard.press('Space');
+  await bench.until(async () => await valueOf(page, 'Ключ') === 'обратное направление тока', 'the switch is reversed');
+  await bench.until(async () => await valueOf(page, 'Компас') === east.replace('востоку', 'западу'),
+    'the needle turns as far to the west');
+
+  await press(page, 'Tab', 'Вольтамперметр М2044');
+  await page.keyboard.press('Enter');
+  const answers = await bench.until(async () => {
+    const texts = (await readOut(page)).filter(([role]) => role === 'StaticText').map(([, text]) => text);
+    return texts.length === 2 && texts;
+  }, 'the answers are read');
+  assert.match(answers[0], /^Горизонтальная составляющая индукции магнитного поля Земли: Bг=\d+,\d+ мкТл$/);
+  assert.match(answers[1], /^Угол отклонения стрелки: α=-\d+,\d+°$/);
+
+  await press(page, 'Shift+Tab', 'Ключ');
+  await press(page, 'Shift+Tab', 'Источник ЭДС');
+  await page.keyboard.press('Space');
+  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,000 А', 'the ammeter reads 0 again');
+  assert.equal(await valueOf(page, 'Источник ЭДС'), '');
+  assert.ok((await readOut(page)).some(([, name]) => name === 'Источник ЭДС [pressed=false]'), 'the source is off');
+  assert.equal(await valueOf(page, 'Компас'), 'стрелка указывает на север');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('no keyboard trap: Shift+Tab before the first control and Tab after the last leave the bench', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
+    'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
+  assert.equal(await focused(page), order[0]);
+  await press(page, 'Shift+Tab', null);
+  await press(page, 'Tab', order[0]);
+  for (const to of order.slice(1)) await press(page, 'Tab', to);
+  await press(page, 'Tab', null);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -158,10 +158,9 @@ test('the answers show for two seconds after a click on the voltammeter', async 
 for (const scale of [1, 1.25]) test(`charges run clockwise, then counter-clockwise once the switch is reversed (${scale} device pixels to the pixel)`, async () => {
   const page = await bench.openBench(browser, server.url, { scale });
   const g = await bench.layout(page);
-  // The slowest pace (Shift+Tab from the rheostat goes round to the slowdown slider, End sets
+  // The slowest pace (Tab four times from the rheostat reaches the slowdown slider, End sets
   // 20): every move of the charges stays on the screen for 0.2 s.
-  await page.keyboard.press('Shift+Tab');
-  await page.keyboard.press('End');
+  for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'End']) await page.keyboard.press(key);
   await page.waitForFunction(() => document.querySelector('.scrollbar[aria-label="Замедление времени"]')
     .getAttribute('aria-valuenow') === '20');
   await bench.clickAt(page, g.sourceSpot);

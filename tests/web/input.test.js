@@ -1,9 +1,9 @@
 // The bench under a real mouse and keyboard: one click on an arrow is one step and at most one
 // message, whatever is held down while the message is open; the ammeter's box takes no clicks
 // for the voltammeter beneath it; a double-click acts as one click; no context menus; the wheel
-// steps a slider notch by notch; the focus shows as a dotted rectangle and goes round in the tab
-// order; the authors window shows its face in its back colour; the page's window fills the
-// browser's window, in width and in height.
+// steps a slider notch by notch; the focus shows as a dotted rectangle and goes along the tab
+// order and out of the bench after its last control; the authors window shows its face in its
+// back colour; the page's window fills the browser's window, in width and in height.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -367,17 +367,19 @@ function checkFocusRectangle(changed, area, scale, what) {
 }
 
 for (const scale of [1, 2]) {
-  test(`the focus shows as a dotted rectangle and Tab takes it round in order (${scale} device pixels to the pixel)`, async () => {
+  test(`the focus shows as a dotted rectangle and Tab takes it along the tab order, then out of the bench (${scale} device pixels to the pixel)`, async () => {
     const page = await bench.openBench(browser, server.url, { scale });
-    const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени'];
+    const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
+      'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
     // A control's rectangle on the page, and where its focus rectangle goes (CSS pixels from the
     // control's corner): inside a slider's thumb, or inside its track if the thumb has no room;
-    // inside the ammeter's frame.
+    // inside the ammeter's frame; inside the edges of the source, the switch and the voltammeter.
     const places = (name) => page.evaluate((name) => {
       const element = document.querySelector(`[aria-label="${name}"]`);
       const box = element.getBoundingClientRect();
+      const mark = element.classList.contains('mark-track') ? '.track' : '.thumb';
       const inner = element.classList.contains('picturebox') ? element.querySelector('canvas')
-        : element.querySelector(element.classList.contains('mark-track') ? '.track' : '.thumb');
+        : element.classList.contains('scrollbar') ? element.querySelector(mark) : element;
       const r = inner.getBoundingClientRect();
       return { clip: { x: box.x, y: box.y, width: box.width, height: box.height },
         area: { left: r.left - box.x, top: r.top - box.y, right: r.right - box.x, bottom: r.bottom - box.y } };
@@ -390,12 +392,14 @@ for (const scale of [1, 2]) {
     for (const name of order.slice(1)) unfocused[name] = await shot(name);
     for (let i = 1; i <= order.length; ++i) {
       const from = order[i - 1];
-      const to = order[i % order.length];
+      const to = order[i];
       await page.keyboard.press('Tab');
-      await page.waitForFunction((name) => document.activeElement.getAttribute('aria-label') === name, to);
+      if (to) await page.waitForFunction((name) => document.activeElement.getAttribute('aria-label') === name, to);
+      else await page.waitForFunction(() => !document.activeElement.closest('#bench'));
       const left = await shot(from);
       if (unfocused[from]) assert.deepEqual(left.data, unfocused[from].data, `${from} shows no focus once it lost it`);
       else unfocused[from] = left;
+      if (!to) break;
 
       const { area } = await places(to);
       const device = {
@@ -404,7 +408,6 @@ for (const scale of [1, 2]) {
       };
       checkFocusRectangle(changedPixels(unfocused[to], await shot(to)), device, scale, to);
     }
-    assert.equal(await focused(), order[0], 'round to the rheostat again');
     assert.deepEqual(page.errors, []);
     await page.context().close();
   });

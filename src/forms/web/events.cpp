@@ -33,7 +33,8 @@ bool isInput(EventKind kind)
     case EventKind::Release:
     case EventKind::Scroll:
     case EventKind::Menu:
-    case EventKind::Close: return true;
+    case EventKind::Close:
+    case EventKind::Activate: return true;
     default: return false;
     }
 }

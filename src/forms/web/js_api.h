@@ -59,8 +59,8 @@ void web_menuAdd(int windowId, int index, int parent, const char* caption);
 // controls.js: the controls' elements, their places, focus and tab order.
 void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip);
 // access.js: what assistive technology reads of a control's element: its role ("slider",
-// "button", "img", "text" for text read in place, or "" for none), name and value, and a toggle
-// button's state (1 pressed, 0 not, -1 not a toggle button).
+// "button", "img", "paragraph" for text read in place, or "" for none), name and value, and a
+// toggle button's state (1 pressed, 0 not, -1 not a toggle button).
 void web_controlAccess(int id, const char* role, const char* name, const char* value, int pressed);
 void web_controlDestroy(int id);
 void web_tabOrder(int windowId, const int* ids, int count);
@@ -71,8 +71,8 @@ int web_hasFocus(int id);
 void web_scrollBarCreate(int windowId, int id);
 void web_scrollBarSync(int id, int min, int max, int value, int smallChange, int largeChange);
 void web_pictureBoxCreate(int windowId, int id);
-// controls.js: the element that stands in for a lightweight control.
-void web_standInCreate(int windowId, int id);
+// controls.js: the element that stands in for a lightweight control, a button if it is a tab stop.
+void web_standInCreate(int windowId, int id, int tabStop);
 
 // timers.js
 void web_timerStart(int id, int milliseconds);

@@ -22,8 +22,8 @@ void place(int id, const Control& control, const std::string& tip)
     web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, tip.c_str());
 }
 
-// The role of a control's element as the page names it (WAI-ARIA's, or "text" for text read
-// where it stands), none for a control assistive technology is not shown.
+// The WAI-ARIA role of a control's element, none for a control assistive technology is not
+// shown; text is read where it stands, as a paragraph.
 const char* pageRole(AccessibleRole role)
 {
     switch (role) {
@@ -32,7 +32,7 @@ const char* pageRole(AccessibleRole role)
     case AccessibleRole::Button: return "button";
     case AccessibleRole::Meter:
     case AccessibleRole::Picture: return "img";
-    case AccessibleRole::Text: return "text";
+    case AccessibleRole::Text: return "paragraph";
     case AccessibleRole::None: break;
     }
     return "";
@@ -168,32 +168,38 @@ void WebPictureBox::present()
     web_viewEnd(id_);
 }
 
-WebStandIn::WebStandIn(Control& control, int windowId) : control_(control), id_(newId())
+WebStandIn::WebStandIn(Control& control, int windowId) : control_(control)
 {
-    web_standInCreate(windowId, id_);
+    web_standInCreate(windowId, id(), control.TabStop);
     sync();
 }
 
 WebStandIn::~WebStandIn()
 {
-    web_controlDestroy(id_);
+    web_controlDestroy(id());
 }
 
 // The canvas beneath shows the control's tooltip.
 void WebStandIn::sync()
 {
-    place(id_, control_, "");
-    describe(id_, control_);
+    place(id(), control_, "");
+    describe(id(), control_);
 }
 
 void WebStandIn::setFocus()
 {
-    web_focus(id_);
+    web_focus(id());
 }
 
 bool WebStandIn::hasFocus() const
 {
-    return web_hasFocus(id_);
+    return web_hasFocus(id());
+}
+
+void WebStandIn::receive(const Event& event)
+{
+    if (event.kind == EventKind::Activate)
+        control_.owner().keyboardClick(control_);
 }
 
 WebTimer::WebTimer(Timer& timer) : timer_(timer) { }

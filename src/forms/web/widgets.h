@@ -17,7 +17,7 @@ class Timer;
 
 namespace forms::web {
 
-// A windowed control's element on the page.
+// The element of a control the keyboard reaches.
 class WebElement {
 public:
     virtual ~WebElement() = default;
@@ -61,18 +61,21 @@ private:
 };
 
 // A lightweight control's stand-in: an element over the control that paints nothing and lets
-// every pointer event through to the canvas beneath.
-class WebStandIn : public ControlPeer {
+// every pointer event through to the canvas beneath. A tab stop's is a button that takes the
+// focus, shows the focus mark round the control, and is activated by Space or Enter (or by
+// assistive technology), which clicks the control.
+class WebStandIn : public ControlPeer, public Receiver, public WebElement {
 public:
     WebStandIn(Control& control, int windowId);
     ~WebStandIn() override;
+    int elementId() const override { return id(); }
     void sync() override;
     void setFocus() override;
     bool hasFocus() const override;
+    void receive(const Event& event) override;
 
 private:
     Control& control_;
-    int id_;
 };
 
 class WebTimer : public TimerPeer, public Receiver {

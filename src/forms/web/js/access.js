@@ -5,13 +5,13 @@
 // the answers, stands in its element as text.
 mergeInto(LibraryManager.library, {
   $BenchAccess: {
-    // The element's attributes, and the text of one that stands for text, set afresh: a control
-    // without a role keeps none of them.
+    // The element's attributes, set afresh (a control without a role keeps none of them), and a
+    // paragraph's text: its name and value.
     describe: function(element, role, name, value, pressed) {
-      var text = role === 'text';
+      var text = role === 'paragraph';
       var attributes = {
         // A button's own element needs no role to be one.
-        'role': role && !text && role !== element.localName ? role : null,
+        'role': role && role !== element.localName ? role : null,
         'aria-label': role && !text && name ? name : null,
         'aria-valuetext': role === 'slider' ? value : null,
         'aria-description': role && !text && role !== 'slider' && value ? value : null,

@@ -1,7 +1,8 @@
 // The controls' elements over a window's canvas (sliders, picture boxes, the stand-ins of
-// lightweight controls): their places and tooltips, the keyboard focus and
-// the tab order, in which Tab and Shift+Tab go round the visible controls of the window as on
-// the desktop.
+// lightweight controls): their places and tooltips, the keyboard focus and the tab order. The
+// page's window lays its controls' elements out in its tab order, which Tab and Shift+Tab
+// follow as the browser takes them through a page: past the last control (or before the first)
+// the focus goes on to the rest of the page and to the browser.
 mergeInto(LibraryManager.library, {
   $BenchControls__deps: ['$BenchWindows', '$BenchViews'],
   $BenchControls: {
@@ -10,25 +11,18 @@ mergeInto(LibraryManager.library, {
     visible: function(element) {
       return element && !element.hidden && element.isConnected;
     },
-    // Moves the focus to the next (or previous) visible control in the tab order.
-    step: function(from, backwards) {
+    // Hands the focus on from a control to the next visible one in the tab order (round to the
+    // first after the last), as the desktop does when a control with the focus is hidden.
+    handOn: function(from) {
       var order = BenchControls.order.map(function(id) { return BenchControls.elements[id]; });
-      if (!order.length) return;
       var at = order.indexOf(from);
       for (var n = 1; n <= order.length; ++n) {
-        var i = at < 0 ? (backwards ? order.length - n : n - 1)
-                       : (at + (backwards ? -n : n) + order.length * 2) % order.length;
-        if (BenchControls.visible(order[i])) {
-          order[i].focus();
+        var next = order[(at + n) % order.length];
+        if (BenchControls.visible(next)) {
+          next.focus();
           return;
         }
       }
-    },
-    key: function(event) {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-      if (document.activeElement && document.activeElement.closest('.dialog, .menu, .window')) return;
-      event.preventDefault();
-      BenchControls.step(document.activeElement, event.shiftKey);
     }
   },
 
@@ -45,7 +39,7 @@ mergeInto(LibraryManager.library, {
       var focused = hiding && document.activeElement === element;
       element.hidden = !visible;
       // A control hidden while it has the focus hands it on, as on the desktop.
-      if (focused) BenchControls.step(element, false);
+      if (focused) BenchControls.handOn(element);
       if (element.layout_) element.layout_();
     });
   },
@@ -60,15 +54,22 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The controls in the tab order take the focus from the keyboard, in that order; the
+  // elements of what the bench only shows (the compass, the answers) are read after them.
   web_tabOrder__deps: ['$BenchControls', '$BenchFaults'],
   web_tabOrder: function(windowId, ids, count) {
     BenchFaults.guard(function() {
-      if (!BenchWindows.list[windowId].onPage) return;
+      var window_ = BenchWindows.list[windowId];
+      if (!window_.onPage) return;
       BenchControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
-      if (!BenchControls.listening) {
-        BenchControls.listening = true;
-        document.addEventListener('keydown', BenchControls.key);
-      }
+      var ordered = BenchControls.order.map(function(id) { return BenchControls.elements[id]; });
+      ordered.forEach(function(element) {
+        element.tabIndex = 0;
+        window_.client.appendChild(element);
+      });
+      Array.from(window_.client.children).forEach(function(element) {
+        if (element !== window_.canvas && ordered.indexOf(element) < 0) window_.client.appendChild(element);
+      });
     });
   },
 
@@ -104,12 +105,24 @@ mergeInto(LibraryManager.library, {
   },
 
   // A lightweight control's stand-in: an element over the control that paints nothing and
-  // lets every pointer event through to the canvas beneath.
-  web_standInCreate__deps: ['$BenchControls', '$BenchFaults'],
-  web_standInCreate: function(windowId, id) {
+  // lets every pointer event through to the canvas beneath. A tab stop's is a button: Space or
+  // Enter on it (not Enter held down), or assistive technology, activates it, which the program
+  // takes as a click on the control.
+  web_standInCreate__deps: ['$BenchControls', '$BenchQueue', '$BenchFaults'],
+  web_standInCreate: function(windowId, id, tabStop) {
     BenchFaults.guard(function() {
-      var element = document.createElement('div');
+      var element = document.createElement(tabStop ? 'button' : 'div');
       element.className = 'standin';
+      if (tabStop) {
+        element.type = 'button';
+        element.tabIndex = -1;
+        element.addEventListener('click', function() {
+          BenchQueue.push(BenchProtocol.eventKinds.activate, id);
+        });
+        element.addEventListener('keydown', function(event) {
+          if (event.repeat && event.key === 'Enter') event.preventDefault();
+        });
+      }
       BenchWindows.list[windowId].client.appendChild(element);
       BenchControls.elements[id] = element;
     });
