@@ -1,7 +1,8 @@
 // The bench for a student who cannot see the screen or works without a mouse: every control the
 // student uses is in the page's accessibility tree with its Russian name, its role and what it
-// shows, as Chrome hands them to a screen reader; the whole experiment goes from the keyboard
-// alone, and Tab leaves the bench for the rest of the page after its last control.
+// shows, as Chrome hands them to a screen reader; what the bench comes to show is announced;
+// the whole experiment goes from the keyboard alone, and the keyboard leaves the bench for the
+// rest of the page past its first and last controls.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -19,6 +20,10 @@ after(async () => {
   await browser.close();
   await server.close();
 });
+
+// The bench's tab order.
+const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
+  'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
 
 // What a screen reader reads of the bench's controls, from Chrome's accessibility tree: a row
 // [role, name, value] for each control shown (a slider's value text, another control's
@@ -96,16 +101,32 @@ test('the bench as a screen reader has it: each control named in Russian, with i
   await page.context().close();
 });
 
+// Keeps every line the page's polite live region receives from now on; resolves to a function
+// that waits until they are `expected`, in order.
+async function listen(page) {
+  await page.evaluate(() => {
+    const region = document.getElementById('announcements');
+    window.heard = [];
+    new MutationObserver((changes) => {
+      for (const change of changes) for (const node of change.addedNodes) window.heard.push(node.textContent);
+    }).observe(region, { childList: true });
+  });
+  const heard = () => page.evaluate(() => window.heard);
+  return async (expected, what) => {
+    await bench.until(async () => (await heard()).length >= expected.length, what).catch(() => {});
+    assert.deepEqual(await heard(), expected, what);
+  };
+}
+
 // The student's path through the experiment with the keyboard alone, hearing what the bench
 // shows: the source on, the reading, the switch reversed, the needle on the other side, the
 // answers, the source off.
-test('the whole experiment from the keyboard, read from the accessibility tree', async () => {
+test('the whole experiment from the keyboard, read from the accessibility tree and announced', async () => {
   const page = await bench.openBench(browser, server.url);
-  assert.equal(await focused(page), 'Реостат');
-  for (const to of ['ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
-    'Источник ЭДС']) {
-    await press(page, 'Tab', to);
-  }
+  assert.equal(await page.locator('#announcements').getAttribute('aria-live'), 'polite');
+  const heard = await listen(page);
+  assert.equal(await focused(page), order[0]);
+  for (const to of order.slice(1, 6)) await press(page, 'Tab', to);
   await page.keyboard.press('Space');
   await bench.until(async () => await valueOf(page, 'Амперметр') === '0,094 А', 'the ammeter reads 0,094 А');
   const rows = await readOut(page);
@@ -114,12 +135,16 @@ test('the whole experiment from the keyboard, read from the accessibility tree',
     'the source\'s own sliders are hidden while it is on');
   const east = await valueOf(page, 'Компас');
   assert.match(east, /^стрелка отклонена на \d+° к востоку$/);
+  const announced = ['Амперметр: 0,094 А', `Компас: ${east}`];
+  await heard(announced, 'the new reading and the needle are announced');
 
   await press(page, 'Tab', 'Ключ');
   await page.keyboard.press('Space');
   await bench.until(async () => await valueOf(page, 'Ключ') === 'обратное направление тока', 'the switch is reversed');
-  await bench.until(async () => await valueOf(page, 'Компас') === east.replace('востоку', 'западу'),
-    'the needle turns as far to the west');
+  const west = east.replace('востоку', 'западу');
+  await bench.until(async () => await valueOf(page, 'Компас') === west, 'the needle turns as far to the west');
+  announced.push('Ключ: обратное направление тока', `Компас: ${west}`);
+  await heard(announced, 'the switch and the needle are announced');
 
   await press(page, 'Tab', 'Вольтамперметр М2044');
   await page.keyboard.press('Enter');
@@ -129,27 +154,37 @@ test('the whole experiment from the keyboard, read from the accessibility tree',
   }, 'the answers are read');
   assert.match(answers[0], /^Горизонтальная составляющая индукции магнитного поля Земли: Bг=\d+,\d+ мкТл$/);
   assert.match(answers[1], /^Угол отклонения стрелки: α=-\d+,\d+°$/);
+  announced.push(answers[1], answers[0]);
+  await heard(announced, 'the answers are announced as they appear');
+  await bench.until(async () => !(await readOut(page)).some(([role]) => role === 'StaticText'),
+    'the answers hide again', { timeout: 10000 });
 
   await press(page, 'Shift+Tab', 'Ключ');
   await press(page, 'Shift+Tab', 'Источник ЭДС');
   await page.keyboard.press('Space');
   await bench.until(async () => await valueOf(page, 'Амперметр') === '0,000 А', 'the ammeter reads 0 again');
-  assert.equal(await valueOf(page, 'Источник ЭДС'), '');
   assert.ok((await readOut(page)).some(([, name]) => name === 'Источник ЭДС [pressed=false]'), 'the source is off');
   assert.equal(await valueOf(page, 'Компас'), 'стрелка указывает на север');
+  announced.push('Амперметр: 0,000 А', 'Компас: стрелка указывает на север');
+  await heard(announced, 'the ammeter and the needle at rest are announced');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
-test('no keyboard trap: Shift+Tab before the first control and Tab after the last leave the bench', async () => {
+test('no keyboard trap: Shift+Tab before the first control and Tab after the last leave the bench, and come back', async () => {
   const page = await bench.openBench(browser, server.url);
-  const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
-    'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
   assert.equal(await focused(page), order[0]);
   await press(page, 'Shift+Tab', null);
   await press(page, 'Tab', order[0]);
-  for (const to of order.slice(1)) await press(page, 'Tab', to);
+  // With the source on, its own sliders are hidden and the keyboard passes them by.
+  for (const to of order.slice(1, 6)) await press(page, 'Tab', to);
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
+  const shown = order.filter((name) => name !== 'ЭДС источника' && name !== 'Внутреннее сопротивление источника');
+  for (const to of shown.slice(4)) await press(page, 'Tab', to);
   await press(page, 'Tab', null);
+  for (const to of shown.slice().reverse()) await press(page, 'Shift+Tab', to);
+  await press(page, 'Shift+Tab', null);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -60,7 +60,8 @@ void web_menuAdd(int windowId, int index, int parent, const char* caption);
 void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip);
 // access.js: what assistive technology reads of a control's element: its role ("slider",
 // "button", "img", "paragraph" for text read in place, or "" for none), name and value, and a
-// toggle button's state (1 pressed, 0 not, -1 not a toggle button).
+// toggle button's state (1 pressed, 0 not, -1 not a toggle button). A control that shows a new
+// value, or shows again, is announced.
 void web_controlAccess(int id, const char* role, const char* name, const char* value, int pressed);
 void web_controlDestroy(int id);
 void web_tabOrder(int windowId, const int* ids, int count);
