@@ -1,8 +1,8 @@
 // The windowed controls and timers on Qt: a horizontal scroll bar that reports a change on
 // release, on arrow and track clicks, on wheel notches and on keys (never while dragging), a
-// sunken picture box with its own drawing layers, and a repeating timer that keeps time to the
-// microsecond. Both controls take every click that lands on them, show a dotted focus mark,
-// and have no context menu.
+// sunken picture box with its own drawing layers, the stand-in widget of a lightweight control,
+// and a repeating timer whose ticks do not drift. Both controls take every click that lands on
+// them, show a dotted focus mark, and have no context menu.
 #pragma once
 
 #include "forms/backend.h"
