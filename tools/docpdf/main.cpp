@@ -365,7 +365,9 @@ void styleParagraphs(QTextDocument *doc)
 }
 
 // A heading must not stay alone at the foot of a page: if the text that
-// follows it starts on the next page, the heading is moved there too.
+// follows it starts on the next page, the heading is moved there too, and
+// so are the headings right above it (a section's title over the title of
+// its first subsection), which would otherwise be left behind alone.
 void keepHeadingsWithText(QTextDocument *doc, qreal pageHeight)
 {
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
@@ -387,8 +389,13 @@ void keepHeadingsWithText(QTextDocument *doc, qreal pageHeight)
             const int headingPage = int(headingRect.top() / pageHeight);
             const int nextPage = int((nextRect.top() + nextFirstLine - 1) / pageHeight);
             if (nextPage > headingPage) {
+                QTextBlock first = block;
+                while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0
+                       && !(first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+                    first = first.previous();
+                format = first.blockFormat();
                 format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(block).setBlockFormat(format);
+                QTextCursor(first).setBlockFormat(format);
                 changed = true;
                 break; // positions below have moved; measure again
             }
