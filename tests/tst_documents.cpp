@@ -1,6 +1,8 @@
 // Checks the course documents as they are installed for the program:
 // the reference (spravka1.pdf), the description of the controls
-// (uprav.pdf) and the plain-text instruction (instruction.txt).
+// (uprav.pdf) and the plain-text instruction (instruction.txt), in Russian
+// and, beside them, in English (spravka1.en.pdf, uprav.en.pdf,
+// instruction.en.txt).
 
 #include <QByteArray>
 #include <QDir>
@@ -64,7 +66,9 @@ private slots:
     void pdfIsComplete();
     void keyTerms_data();
     void keyTerms();
+    void coilDataMatchesTheModel_data();
     void coilDataMatchesTheModel();
+    void instructionHasNumberedSteps_data();
     void instructionHasNumberedSteps();
     void nothingGivesTheResultAway_data();
     void nothingGivesTheResultAway();
@@ -117,6 +121,8 @@ void TestDocuments::pdfIsComplete_data()
 
     QTest::newRow("reference") << QStringLiteral("spravka1.pdf") << 4;
     QTest::newRow("controls") << QStringLiteral("uprav.pdf") << 2;
+    QTest::newRow("reference, English") << QStringLiteral("spravka1.en.pdf") << 4;
+    QTest::newRow("controls, English") << QStringLiteral("uprav.en.pdf") << 2;
 }
 
 void TestDocuments::pdfIsComplete()
@@ -190,11 +196,67 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("controls: reference menu") << controls << QStringLiteral("Файл Справка");
     QTest::newRow("controls: instruction menu") << controls << QStringLiteral("Помощь Инструкция");
     QTest::newRow("controls: about menu") << controls << QStringLiteral("Помощь О программе");
+    QTest::newRow("controls: keyboard") << controls << QStringLiteral("Управление с клавиатуры");
 
     const QString instruction = QStringLiteral("instruction.txt");
     QTest::newRow("instruction: coil constant") << instruction << QStringLiteral("35,068941 мкТл/А");
     QTest::newRow("instruction: switch") << instruction << QStringLiteral("Щёлкните по ключу");
     QTest::newRow("instruction: current limit") << instruction << QStringLiteral("не должен превышать 1 А");
+
+    const QString referenceEn = QStringLiteral("spravka1.en.pdf");
+    QTest::newRow("reference, English: instrument") << referenceEn << QStringLiteral("tangent galvanometer");
+    QTest::newRow("reference, English: horizontal component")
+        << referenceEn << QStringLiteral("horizontal component of the Earth's magnetic field");
+    QTest::newRow("reference, English: magnetic constant") << referenceEn << QStringLiteral("μ₀ = 4π·10−7 H/m");
+    QTest::newRow("reference, English: field at the centre") << referenceEn << QStringLiteral("μ₀NI / (2R)");
+    QTest::newRow("reference, English: tangent law") << referenceEn << QStringLiteral("tan α = Bc / Bh");
+    QTest::newRow("reference, English: coil constant") << referenceEn << QStringLiteral("35.068941 µT/A");
+    QTest::newRow("reference, English: averaged angle")
+        << referenceEn << QStringLiteral("αav = (α₁ + α₂) / 2");
+    QTest::newRow("reference, English: readings table")
+        << referenceEn << QStringLiteral("No. ε, V r, Ω R, Ω I, A α₁, ° α₂, ° αav, ° Bh, µT");
+    QTest::newRow("reference, English: processing") << referenceEn << QStringLiteral("Processing the results");
+    QTest::newRow("reference, English: Student's coefficient")
+        << referenceEn << QStringLiteral("Student's coefficient");
+    QTest::newRow("reference, English: worked example") << referenceEn << QStringLiteral("Worked example");
+    QTest::newRow("reference, English: errors") << referenceEn << QStringLiteral("Sources of error");
+    QTest::newRow("reference, English: questions") << referenceEn << QStringLiteral("Questions");
+
+    const QString controlsEn = QStringLiteral("uprav.en.pdf");
+    QTest::newRow("controls, English: source") << controlsEn << QStringLiteral("green lamp");
+    QTest::newRow("controls, English: emf range") << controlsEn << QStringLiteral("from 4 to 12 V");
+    QTest::newRow("controls, English: internal resistance") << controlsEn << QStringLiteral("from 0 to 20 Ω");
+    QTest::newRow("controls, English: rheostat") << controlsEn << QStringLiteral("The rheostat");
+    QTest::newRow("controls, English: rheostat range") << controlsEn << QStringLiteral("from 0 to 100 Ω");
+    QTest::newRow("controls, English: switch") << controlsEn << QStringLiteral("The reversing switch");
+    QTest::newRow("controls, English: ammeter") << controlsEn << QStringLiteral("The ammeter");
+    QTest::newRow("controls, English: voltammeter") << controlsEn << QStringLiteral("M2044");
+    QTest::newRow("controls, English: slowdown") << controlsEn << QStringLiteral("«Замедление времени» (slowdown)");
+    QTest::newRow("controls, English: needle colours")
+        << controlsEn << QStringLiteral("The blue half of the needle is the north end, the red half the south end");
+    QTest::newRow("controls, English: north mark") << controlsEn << QStringLiteral("«С» is north");
+    QTest::newRow("controls, English: window lock")
+        << controlsEn << QStringLiteral("«При работе размер окна изменить нельзя!»");
+    QTest::newRow("controls, English: current limit")
+        << controlsEn
+        << QStringLiteral("«Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!»");
+    QTest::newRow("controls, English: keyboard") << controlsEn << QStringLiteral("Working from the keyboard");
+    QTest::newRow("controls, English: Tab cycle")
+        << controlsEn << QStringLiteral("the source, the switch, the voltammeter, and back to the rheostat");
+    QTest::newRow("controls, English: access keys") << controlsEn << QStringLiteral("Alt+Ф, Alt+П");
+    QTest::newRow("controls, English: reference menu")
+        << controlsEn << QStringLiteral("File («Файл») Reference («Справка»)");
+    QTest::newRow("controls, English: instruction menu")
+        << controlsEn << QStringLiteral("Help («Помощь») Instruction («Инструкция»)");
+    QTest::newRow("controls, English: about menu")
+        << controlsEn << QStringLiteral("Help («Помощь») About («О программе»)");
+
+    const QString instructionEn = QStringLiteral("instruction.en.txt");
+    QTest::newRow("instruction, English: coil constant") << instructionEn << QStringLiteral("35.068941 µT/A");
+    QTest::newRow("instruction, English: switch")
+        << instructionEn << QStringLiteral("Click on the reversing switch");
+    QTest::newRow("instruction, English: current limit")
+        << instructionEn << QStringLiteral("the current must not exceed 1 A");
 }
 
 void TestDocuments::keyTerms()
@@ -213,30 +275,52 @@ void TestDocuments::keyTerms()
              qPrintable(QStringLiteral("\"%1\" not found in %2").arg(term, name)));
 }
 
+void TestDocuments::coilDataMatchesTheModel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sectionStart");
+    QTest::addColumn<QString>("sectionEnd");
+    QTest::addColumn<QString>("radiusPattern");
+    QTest::addColumn<QString>("constantPattern");
+
+    QTest::newRow("reference") << QStringLiteral("spravka1.pdf") << QStringLiteral("Данные катушки")
+                               << QStringLiteral("Порядок выполнения работы")
+                               << QStringLiteral("R = [\\d,]+ см = ([\\d,]+) м")
+                               << QStringLiteral("= ([\\d,]+) мкТл/А");
+    QTest::newRow("reference, English") << QStringLiteral("spravka1.en.pdf") << QStringLiteral("Coil data")
+                                        << QStringLiteral("Procedure")
+                                        << QStringLiteral("R = [\\d.]+ cm = ([\\d.]+) m")
+                                        << QStringLiteral("= ([\\d.]+) µT/A");
+}
+
 // The reference states the number of turns and the radius of the bench's
 // coil; with them μ₀N/(2R) must give the field per ampere that the program
 // uses, and the constant printed next to them must agree.
 void TestDocuments::coilDataMatchesTheModel()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, sectionStart);
+    QFETCH(QString, sectionEnd);
+    QFETCH(QString, radiusPattern);
+    QFETCH(QString, constantPattern);
+
     QString why;
-    const QString text = textOf(QStringLiteral("spravka1.pdf"), &why);
+    const QString text = textOf(name, &why);
     if (text.isNull()) {
         if (why.contains(QLatin1String("not installed")))
             QSKIP(qPrintable(why));
         QFAIL(qPrintable(why));
     }
     const QString all = text.simplified();
-    const qsizetype from = all.indexOf(QStringLiteral("Данные катушки"));
-    const qsizetype to = all.indexOf(QStringLiteral("Порядок выполнения работы"), from);
+    const qsizetype from = all.indexOf(sectionStart);
+    const qsizetype to = all.indexOf(sectionEnd, from);
     QVERIFY2(from >= 0 && to > from, "no section with the coil data");
     const QString section = all.mid(from, to - from);
 
     const QRegularExpressionMatch turns =
         QRegularExpression(QStringLiteral("N = (\\d+)")).match(section);
-    const QRegularExpressionMatch radius =
-        QRegularExpression(QStringLiteral("R = [\\d,]+ см = ([\\d,]+) м")).match(section);
-    const QRegularExpressionMatch constant =
-        QRegularExpression(QStringLiteral("= ([\\d,]+) мкТл/А")).match(section);
+    const QRegularExpressionMatch radius = QRegularExpression(radiusPattern).match(section);
+    const QRegularExpressionMatch constant = QRegularExpression(constantPattern).match(section);
     QVERIFY2(turns.hasMatch(), "number of turns not stated");
     QVERIFY2(radius.hasMatch(), "radius not stated");
     QVERIFY2(constant.hasMatch(), "coil constant not stated");
@@ -247,22 +331,34 @@ void TestDocuments::coilDataMatchesTheModel()
     const double fromCoil = kMu0 * n / (2.0 * r);
 
     QVERIFY2(std::abs(fromCoil / kCoilFieldPerAmpere - 1.0) < 5e-8,
-             qPrintable(QStringLiteral("μ₀N/(2R) = %1 мкТл/А").arg(fromCoil * 1e6, 0, 'f', 6)));
+             qPrintable(QStringLiteral("μ₀N/(2R) = %1 µT/A").arg(fromCoil * 1e6, 0, 'f', 6)));
     QVERIFY2(std::abs(k / kCoilFieldPerAmpere - 1.0) < 5e-8,
-             qPrintable(QStringLiteral("stated k = %1 мкТл/А").arg(k * 1e6, 0, 'f', 6)));
+             qPrintable(QStringLiteral("stated k = %1 µT/A").arg(k * 1e6, 0, 'f', 6)));
+}
+
+void TestDocuments::instructionHasNumberedSteps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("instrument");
+
+    QTest::newRow("Russian") << QStringLiteral("instruction.txt") << QStringLiteral("тангенс-гальванометр");
+    QTest::newRow("English") << QStringLiteral("instruction.en.txt") << QStringLiteral("tangent galvanometer");
 }
 
 void TestDocuments::instructionHasNumberedSteps()
 {
-    QFile file(docPath(QStringLiteral("instruction.txt")));
+    QFETCH(QString, name);
+    QFETCH(QString, instrument);
+
+    QFile file(docPath(name));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray bytes = file.readAll();
 
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
-    QVERIFY2(!decoder.hasError(), "instruction.txt is not valid UTF-8");
-    QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "instruction.txt starts with a byte order mark");
-    QVERIFY(text.contains(QStringLiteral("тангенс-гальванометр")));
+    QVERIFY2(!decoder.hasError(), qPrintable(name + " is not valid UTF-8"));
+    QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), qPrintable(name + " starts with a byte order mark"));
+    QVERIFY(text.contains(instrument));
 
     // Steps are numbered 1, 2, 3 ... at the start of a line, in order.
     static const QRegularExpression step(QStringLiteral("^\\s*(\\d+)\\.\\s+\\S"),
@@ -282,9 +378,12 @@ void TestDocuments::nothingGivesTheResultAway_data()
     QTest::newRow("reference") << QStringLiteral("spravka1.pdf");
     QTest::newRow("controls") << QStringLiteral("uprav.pdf");
     QTest::newRow("instruction") << QStringLiteral("instruction.txt");
+    QTest::newRow("reference, English") << QStringLiteral("spravka1.en.pdf");
+    QTest::newRow("controls, English") << QStringLiteral("uprav.en.pdf");
+    QTest::newRow("instruction, English") << QStringLiteral("instruction.en.txt");
 }
 
-// The student has to find B_г; no document may state the value the bench
+// The student has to find B_г (B_h); no document may state the value the bench
 // is built with, nor point at a way to have the program show it.
 void TestDocuments::nothingGivesTheResultAway()
 {
@@ -307,6 +406,14 @@ void TestDocuments::nothingGivesTheResultAway()
         QRegularExpression(QStringLiteral("ответ появ")),
         QRegularExpression(QStringLiteral("(правильн|верн)\\w* (ответ|значени)")),
         QRegularExpression(QStringLiteral("для преподавател")),
+        QRegularExpression(QStringLiteral("для учител")),
+        // The same in the English documents.
+        QRegularExpression(QStringLiteral("\\bhint")),
+        QRegularExpression(QStringLiteral("hidden (check|aid|answer|value)")),
+        QRegularExpression(QStringLiteral("answer (appears|is shown|shows)")),
+        QRegularExpression(QStringLiteral("(correct|right|exact|built-in) (answer|value)")),
+        QRegularExpression(QStringLiteral("(for|to) (the )?teacher")),
+        QRegularExpression(QStringLiteral("teachers?'?s? note")),
     };
     for (const QRegularExpression &pattern : forbidden) {
         const QRegularExpressionMatch match = pattern.match(plain);
