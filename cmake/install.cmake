@@ -8,7 +8,8 @@
 #
 # The program reads its course documents from <program folder>/../share/tangent-galvanometer,
 # so bin/ and share/ are fixed here rather than taken from GNUInstallDirs. The course
-# documents themselves are installed by tools/docpdf, which makes them.
+# documents themselves are installed by tools/docpdf, which makes them: the Russian ones and,
+# in the same folders, the English ones named <document>.en.pdf and instruction.en.txt.
 #
 # Included from the top-level CMakeLists.txt after the program, the documents and the tests.
 
@@ -85,9 +86,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changel
     DESTINATION share/doc/tangent-galvanometer)
 install(FILES ${BENCH_MAN_DIR}/man1/tangent-galvanometer.1.gz DESTINATION share/man/man1)
 install(FILES ${BENCH_MAN_DIR}/ru/man1/tangent-galvanometer.1.gz DESTINATION share/man/ru/man1)
-# The teachers' note (tools/docpdf renders it) registered with the desktop's documentation index.
+# The teachers' note in Russian and in English (tools/docpdf renders them), each registered with
+# the desktop's documentation index as a document of its own.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.doc-base DESTINATION share/doc-base
     RENAME tangent-galvanometer-teachers)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.en.doc-base DESTINATION share/doc-base
+    RENAME tangent-galvanometer-teachers-en)
 
 # The Debian package: its library dependencies are found by dpkg-shlibdeps; the documents are
 # opened through xdg-open, hence the recommendation of xdg-utils.
@@ -101,8 +105,9 @@ student determines the horizontal component of the Earth's magnetic field
 with a tangent galvanometer. The source's EMF, its internal resistance and
 the rheostat are set with sliders; the ammeter and the compass needle are
 read and the field is worked out from the tangent of the needle's
-deflection. The course reference and the description of the controls are
-included, and a note for teachers. The bench speaks Russian.")
+deflection. The course reference, the description of the controls, the
+step-by-step instruction and a note for teachers are included in Russian
+and in English. The bench's own labels and messages are in Russian.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,7 @@
 # The bench installed as a desktop application. `cmake --install` into a temporary prefix lays
-# out the program, its desktop entry, icons, AppStream component, course documents, teachers'
-# note, manual pages, changelog, copyright and licences; the desktop's validators accept
+# out the program, its desktop entry, icons, AppStream component, course documents and teachers'
+# note (in Russian and, beside them, in English), manual pages, changelog, copyright and
+# licences; the desktop's validators accept
 # them; the installed program, started from an unrelated folder, hands its installed reference
 # to the desktop's opener from File > Справка; `cpack -G DEB` builds a package that depends on
 # the Debian runtime libraries only and that lintian passes without an error or a warning.
@@ -32,14 +33,19 @@ expected_files() {
         echo "share/tangent-galvanometer/spravka1.pdf"
         echo "share/tangent-galvanometer/uprav.pdf"
         echo "share/tangent-galvanometer/instruction.txt"
+        echo "share/tangent-galvanometer/spravka1.en.pdf"
+        echo "share/tangent-galvanometer/uprav.en.pdf"
+        echo "share/tangent-galvanometer/instruction.en.txt"
         echo "share/doc/tangent-galvanometer/LICENSE"
         echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
         echo "share/doc/tangent-galvanometer/copyright"
         echo "share/doc/tangent-galvanometer/changelog.gz"
         echo "share/doc/tangent-galvanometer/teachers.pdf"
+        echo "share/doc/tangent-galvanometer/teachers.en.pdf"
         echo "share/man/man1/tangent-galvanometer.1.gz"
         echo "share/man/ru/man1/tangent-galvanometer.1.gz"
         echo "share/doc-base/tangent-galvanometer-teachers"
+        echo "share/doc-base/tangent-galvanometer-teachers-en"
     } | LC_ALL=C sort
 }
 
@@ -59,10 +65,21 @@ no_search_path() { ! readelf -d "$PREFIX/bin/tangent-galvanometer" | grep -Eq 'R
 check "the installed program carries no library search path of its own" no_search_path
 
 for doc in tangent-galvanometer/spravka1 tangent-galvanometer/uprav doc/tangent-galvanometer/teachers; do
-    check "$doc.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/$doc.pdf" 2>/dev/null)" = "%PDF-" ]
+    for language in "" .en; do
+        check "$doc$language.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/$doc$language.pdf" 2>/dev/null)" = "%PDF-" ]
+    done
 done
-check "instruction.txt is the course's instruction" \
-    cmp -s "$PREFIX/share/tangent-galvanometer/instruction.txt" "$SOURCE/resources/docs/instruction.txt"
+for instruction in instruction.txt instruction.en.txt; do
+    check "$instruction is the course's instruction" \
+        cmp -s "$PREFIX/share/tangent-galvanometer/$instruction" "$SOURCE/resources/docs/$instruction"
+done
+# Each note for teachers is registered with the documentation index under its own name, and
+# names the installed file.
+for note in teachers:teachers teachers-en:teachers.en; do
+    check "doc-base entry tangent-galvanometer-${note%%:*} names /usr/share/doc/tangent-galvanometer/${note#*:}.pdf" \
+        grep -qx "Files: /usr/share/doc/tangent-galvanometer/${note#*:}.pdf" \
+        "$PREFIX/share/doc-base/tangent-galvanometer-${note%%:*}"
+done
 check "the licence files are the repository's" cmp -s "$PREFIX/share/doc/tangent-galvanometer/LICENSE" "$SOURCE/LICENSE"
 
 # --- Debian's documentation: copyright, changelog, manual pages ----------------------------
