@@ -188,3 +188,26 @@ test('no keyboard trap: Shift+Tab before the first control and Tab after the las
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test('the menus from the keyboard: Alt and the key of «П» opens Помощь, Escape closes the About box and the authors window', async () => {
+  const page = await bench.openBench(browser, server.url);
+  const authorsShown = () => page.evaluate(() => document.querySelector('.window')?.style.visibility === 'visible');
+  await page.keyboard.press('Alt+g');
+  await page.getByRole('menuitem', { name: 'О программе' }).waitFor();
+  await page.keyboard.press('j');
+  await page.waitForSelector('.veil .dialog');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => !document.querySelector('.veil'));
+  assert.equal(await authorsShown(), false);
+
+  await page.keyboard.press('Alt+g');
+  await page.getByRole('menuitem', { name: 'Авторы' }).waitFor();
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('.window')?.style.visibility === 'visible');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => document.querySelector('.window').style.visibility === 'hidden');
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});

@@ -47,7 +47,8 @@ void web_windowSizable(int id, int sizable);
 void web_windowFrame(int id, double* out);
 void web_windowMove(int id, double left, double top);
 void web_windowClientResize(int id, double width, double height);
-void web_windowShow(int id, int shown);
+// A shown in-page window that asks for it is closed by Escape (a close request to the program).
+void web_windowShow(int id, int shown, int escapeCloses);
 void web_windowTip(int id, const char* tip);
 // Writes the width and height the page gives its own window's client area into out[0..1].
 void web_pageRoom(double* out);

@@ -121,7 +121,7 @@ void WebWindowPeer::show()
     shown_ = true;
     // Shown first, so that the page's window has its caption and menu bar measured when it
     // takes the room below them; nothing reaches the screen before the program waits.
-    web_windowShow(id(), true);
+    web_windowShow(id(), true, form_.EscapeCloses);
     if (onPage_)
         fitToPage();
     invalidateAll();
@@ -131,7 +131,7 @@ void WebWindowPeer::show()
 void WebWindowPeer::hide()
 {
     shown_ = false;
-    web_windowShow(id(), false);
+    web_windowShow(id(), false, form_.EscapeCloses);
 }
 
 void WebWindowPeer::invalidate(const RectF& area)

@@ -13,6 +13,18 @@ mergeInto(LibraryManager.library, {
       var box = canvas.getBoundingClientRect();
       return [event.clientX - box.left, event.clientY - box.top];
     },
+    // Escape closes the topmost shown in-page window that asks for it, as it closes a dialog
+    // box; an open message box or menu takes the key first (they handle it on the document,
+    // before it reaches the browser window).
+    escape: function(event) {
+      if (event.key !== 'Escape' || event.defaultPrevented) return;
+      var shown = Object.keys(BenchWindows.list).map(function(id) { return BenchWindows.list[id]; })
+        .filter(function(w) { return !w.onPage && w.escapeCloses && w.element.style.visibility === 'visible'; });
+      if (!shown.length) return;
+      shown.sort(function(a, b) { return b.element.style.zIndex - a.element.style.zIndex; });
+      event.preventDefault();
+      BenchQueue.push(BenchProtocol.eventKinds.close, shown[0].id);
+    },
     listen: function(id, canvas) {
       var kinds = BenchProtocol.eventKinds;
       // Whether the program was given the press that the next release ends.
@@ -113,6 +125,7 @@ mergeInto(LibraryManager.library, {
         window.addEventListener('resize', BenchWindows.pageResized);
         // As on the desktop, nothing on the bench has a context menu.
         document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+        window.addEventListener('keydown', BenchWindows.escape);
       }
     });
   },
@@ -191,9 +204,10 @@ mergeInto(LibraryManager.library, {
   },
 
   web_windowShow__deps: ['$BenchWindows', '$BenchFaults'],
-  web_windowShow: function(id, shown) {
+  web_windowShow: function(id, shown, escapeCloses) {
     BenchFaults.guard(function() {
       var window_ = BenchWindows.list[id];
+      window_.escapeCloses = !!escapeCloses;
       if (window_.onPage) {
         window_.element.hidden = !shown;
         return;
