@@ -189,9 +189,13 @@ test('no keyboard trap: Shift+Tab before the first control and Tab after the las
   await page.context().close();
 });
 
-test('the menus from the keyboard: Alt and the key of «П» opens Помощь, Escape closes the About box and the authors window', async () => {
+test('the menus from the keyboard: F10 opens Файл, Alt and the key of «П» opens Помощь, Escape closes the About box and the authors window', async () => {
   const page = await bench.openBench(browser, server.url);
   const authorsShown = () => page.evaluate(() => document.querySelector('.window')?.style.visibility === 'visible');
+  await page.keyboard.press('F10');
+  await page.getByRole('menuitem', { name: 'Справка' }).waitFor();
+  await page.keyboard.press('Escape');
+  await page.getByRole('menuitem', { name: 'Справка' }).waitFor({ state: 'hidden' });
   await page.keyboard.press('Alt+g');
   await page.getByRole('menuitem', { name: 'О программе' }).waitFor();
   await page.keyboard.press('j');

@@ -1,6 +1,6 @@
-// The menu bar of the page's window: menus that drop down on a click or on Alt with their
-// access key ("&" in a caption marks it), items chosen by a click, by Enter or by their own
-// access key, "-" a separator. A choice is queued for the program.
+// The menu bar of the page's window: menus that drop down on a click, on Alt with their
+// access key ("&" in a caption marks it) or, the first, on F10; items chosen by a click, by
+// Enter or by their own access key, "-" a separator. A choice is queued for the program.
 mergeInto(LibraryManager.library, {
   $BenchMenus__deps: ['$BenchQueue', '$BenchWindows'],
   $BenchMenus: {
@@ -74,10 +74,12 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         return;
       }
-      if (!event.altKey || !BenchWindows.pageWindow) return;
+      var plainF10 = event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+      if (!(event.altKey || plainF10) || !BenchWindows.pageWindow) return;
       var bar = BenchWindows.pageWindow.element.querySelector('.menubar');
       var titles = Array.from(bar.querySelectorAll('.menu-title'));
-      var title = titles.find(function(t) { return BenchMenus.matches(event, t.accessKey_); });
+      // F10 opens the first menu, as it goes to a desktop window's menu bar.
+      var title = plainF10 ? titles[0] : titles.find(function(t) { return BenchMenus.matches(event, t.accessKey_); });
       if (title) {
         event.preventDefault();
         BenchMenus.show(title.menu_);
