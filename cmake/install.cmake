@@ -107,7 +107,7 @@ the rheostat are set with sliders; the ammeter and the compass needle are
 read and the field is worked out from the tangent of the needle's
 deflection. The course reference, the description of the controls, the
 step-by-step instruction and a note for teachers are included in Russian
-and in English. The bench's own labels and messages are in Russian.")
+and in English.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -231,23 +231,31 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("controls, English: switch") << controlsEn << QStringLiteral("The reversing switch");
     QTest::newRow("controls, English: ammeter") << controlsEn << QStringLiteral("The ammeter");
     QTest::newRow("controls, English: voltammeter") << controlsEn << QStringLiteral("M2044");
-    QTest::newRow("controls, English: slowdown") << controlsEn << QStringLiteral("«Замедление времени» (slowdown)");
+    QTest::newRow("controls, English: slowdown") << controlsEn << QStringLiteral("“Slow motion” («Замедление времени»)");
     QTest::newRow("controls, English: needle colours")
         << controlsEn << QStringLiteral("The blue half of the needle is the north end, the red half the south end");
-    QTest::newRow("controls, English: north mark") << controlsEn << QStringLiteral("«С» is north");
+    QTest::newRow("controls, English: compass marks")
+        << controlsEn << QStringLiteral("N for north (at the top), E for east, S for south and W for west");
+    QTest::newRow("controls, English: compass marks in Russian")
+        << controlsEn << QStringLiteral("«С» is north, «В» east, «Ю» south and «З» west");
     QTest::newRow("controls, English: window lock")
-        << controlsEn << QStringLiteral("«При работе размер окна изменить нельзя!»");
+        << controlsEn
+        << QStringLiteral("“The window cannot be resized while the circuit is on!” "
+                          "(«При работе размер окна изменить нельзя!»)");
     QTest::newRow("controls, English: current limit")
         << controlsEn
-        << QStringLiteral("«Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!»");
+        << QStringLiteral("“Such a current would burn out the tangent galvanometer! Change the resistance!” "
+                          "(«Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!»)");
     QTest::newRow("controls, English: keyboard") << controlsEn << QStringLiteral("Working from the keyboard");
     QTest::newRow("controls, English: Tab cycle")
         << controlsEn << QStringLiteral("the source, the switch, the voltammeter, and back to the rheostat");
-    QTest::newRow("controls, English: access keys") << controlsEn << QStringLiteral("Alt+Ф, Alt+П");
+    QTest::newRow("controls, English: access keys") << controlsEn << QStringLiteral("Alt+F, Alt+H");
+    QTest::newRow("controls, English: access keys in Russian")
+        << controlsEn << QStringLiteral("Alt+Ф and Alt+П open «Файл» and «Помощь»");
     QTest::newRow("controls, English: reference menu")
         << controlsEn << QStringLiteral("File («Файл») Reference («Справка»)");
     QTest::newRow("controls, English: instruction menu")
-        << controlsEn << QStringLiteral("Help («Помощь») Instruction («Инструкция»)");
+        << controlsEn << QStringLiteral("Help («Помощь») Instructions («Инструкция»)");
     QTest::newRow("controls, English: about menu")
         << controlsEn << QStringLiteral("Help («Помощь») About («О программе»)");
 
