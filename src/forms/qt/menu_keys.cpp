@@ -10,13 +10,17 @@ namespace forms::qt {
 
 namespace {
 
-// The Russian letter on each key of the standard keyboard, by the key's Latin letter or sign.
-QChar russianOnKey(QChar latin)
+// What the same key of the standard keyboard gives in the other layout: the Russian letter for
+// a Latin letter or sign, the Latin letter or sign for a Russian letter.
+QChar onSameKey(QChar typed)
 {
     static const QString latinKeys = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.");
-    static const QString russian = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
-    const qsizetype at = latinKeys.indexOf(latin.toLower());
-    return at < 0 ? QChar() : russian.at(at);
+    static const QString russianKeys = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
+    const QChar lower = typed.toLower();
+    if (const qsizetype at = latinKeys.indexOf(lower); at >= 0)
+        return russianKeys.at(at);
+    const qsizetype at = russianKeys.indexOf(lower);
+    return at < 0 ? QChar() : latinKeys.at(at);
 }
 
 // The access key of a menu or an item, upper case; none if its caption has no "&".
@@ -47,7 +51,7 @@ bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event)
     const QChar typed = event.text().at(0);
     QAction* menu = actionWithKey(bar->actions(), typed);
     if (!menu)
-        menu = actionWithKey(bar->actions(), russianOnKey(typed));
+        menu = actionWithKey(bar->actions(), onSameKey(typed));
     if (!menu)
         return false;
     bar->setActiveAction(menu);
@@ -62,10 +66,10 @@ bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->text().size() != 1 || actionWithKey(menu->actions(), key->text().at(0)))
         return false;
-    const QChar russian = russianOnKey(key->text().at(0));
-    if (!actionWithKey(menu->actions(), russian))
+    const QChar other = onSameKey(key->text().at(0));
+    if (!actionWithKey(menu->actions(), other))
         return false;
-    QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(russian));
+    QKeyEvent translated(QEvent::KeyPress, key->key(), key->modifiers(), QString(other));
     QCoreApplication::sendEvent(menu, &translated);
     return true;
 }

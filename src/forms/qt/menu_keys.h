@@ -1,7 +1,8 @@
-// The menus' access keys whatever keyboard layout is active. The bench's menus are Russian
-// («&Файл»: Alt+Ф): with the Latin layout active the key that carries «Ф» sends «a», which no
-// menu answers. A key pressed for an access key no menu has is read as the Russian letter on
-// the same key of the standard keyboard (ЙЦУКЕН over QWERTY) and tried again.
+// The menus' access keys whatever keyboard layout is active. In Russian the bench's menus are
+// «&Файл» (Alt+Ф): with the Latin layout active the key that carries «Ф» sends «a», which no
+// menu answers; in English they are «&File», and with the Russian layout active the F key
+// sends «а». A key pressed for an access key no menu has is read as the letter on the same key
+// of the standard keyboard in the other layout (ЙЦУКЕН over QWERTY) and tried again.
 #pragma once
 
 #include <QObject>
@@ -12,12 +13,12 @@ class QMenuBar;
 
 namespace forms::qt {
 
-// Opens the menu of `bar` whose access key Alt+key `event` is, reading a Latin key as the
-// Russian letter on it; false if it is none's.
+// Opens the menu of `bar` whose access key Alt+key `event` is, reading the key in the other
+// layout too; false if it is none's.
 bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event);
 
-// Watches an open menu's keys: a Latin letter that is no item's access key reaches the menu as
-// the Russian letter on the same key.
+// Watches an open menu's keys: a letter that is no item's access key reaches the menu as the
+// letter on the same key in the other layout.
 class MenuAccessKeys : public QObject {
 public:
     using QObject::QObject;
