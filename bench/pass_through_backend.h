@@ -24,6 +24,7 @@ public:
     double screenWidth() const override { return inner_.screenWidth(); }
     double screenHeight() const override { return inner_.screenHeight(); }
     std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
+    std::vector<std::string> preferredLanguages() const override { return inner_.preferredLanguages(); }
     forms::FrontEnd frontEnd() const override { return inner_.frontEnd(); }
     bool openDocument(const std::string& path) override { return inner_.openDocument(path); }
     std::string programDirectory() const override { return inner_.programDirectory(); }

@@ -1,5 +1,7 @@
 # The bench's sources that every front end builds unchanged: the forms runtime's core and the
-# subsystems. The desktop adds src/forms/qt, the browser src/forms/web.
+# subsystems, with the catalogue of translations made from po/ (BENCH_CATALOGUE_INCLUDE holds
+# its header). The desktop adds src/forms/qt, the browser src/forms/web.
+include(${CMAKE_CURRENT_LIST_DIR}/catalogue.cmake)
 file(GLOB BENCH_CORE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/forms/*.cpp
     ${PROJECT_SOURCE_DIR}/src/window/*.cpp
@@ -14,3 +16,4 @@ file(GLOB BENCH_CORE_HEADERS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/galvanometer/*.h
     ${PROJECT_SOURCE_DIR}/src/current/*.h
     ${PROJECT_SOURCE_DIR}/src/help/*.h)
+list(APPEND BENCH_CORE_SOURCES ${BENCH_CATALOGUE_SOURCE})

@@ -3,6 +3,7 @@
 
 #include "forms/format.h"
 #include "forms/runtime.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <cmath>
@@ -31,12 +32,12 @@ void Form1::raschet()
         const std::string shown = forms::Format(std::fabs(I), texts::ammeterPattern);
         Picture_A.Print(shown);
         // Read out as shown, with the unit.
-        reading = shown.substr(shown.find_first_not_of(' ')) + " " + texts::unitAmpere;
+        reading = shown.substr(shown.find_first_not_of(' ')) + " " + texts::tr(texts::unitAmpere);
         strelka();
     }
-    Picture_A.Access = {forms::AccessibleRole::Meter, texts::accessAmmeter, reading};
+    Picture_A.Access = {forms::AccessibleRole::Meter, texts::tr(texts::accessAmmeter), reading};
     if (shortCircuit || std::fabs(I) > Imax) {
-        forms::MsgBox(texts::overloadMessage, forms::vbOKOnly, texts::overloadTitle);
+        forms::MsgBox(texts::tr(texts::overloadMessage), forms::vbOKOnly, texts::tr(texts::overloadTitle));
         istochnik = 0;
         ekran();
         ekran_0();

@@ -121,6 +121,8 @@ public:
     virtual double screenWidth() const = 0;
     virtual double screenHeight() const = 0;
     virtual std::string decimalSeparator() const = 0;
+    // The languages the user prefers, most preferred first ("en-GB", "ru").
+    virtual std::vector<std::string> preferredLanguages() const = 0;
     virtual FrontEnd frontEnd() const = 0;
     // Opens a document (an absolute path) in the viewer the user chose for its kind, without
     // waiting; false if nothing could be started to show it.

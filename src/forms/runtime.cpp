@@ -15,6 +15,7 @@ namespace {
 
 Backend* currentBackend = nullptr;
 MessageBoxFunction messageBoxFunction;
+ButtonCaptions captions;
 EndFunction endFunction;
 OpenFunction openFunction;
 bool endingNow = false;
@@ -69,6 +70,16 @@ void setMessageBoxFunction(MessageBoxFunction function)
     messageBoxFunction = std::move(function);
 }
 
+void setButtonCaptions(ButtonCaptions buttons)
+{
+    captions = std::move(buttons);
+}
+
+const ButtonCaptions& buttonCaptions()
+{
+    return captions;
+}
+
 void End()
 {
     endingNow = true;
@@ -115,6 +126,11 @@ std::string ProgramDirectory()
 std::string decimalSeparator()
 {
     return backend().decimalSeparator();
+}
+
+std::vector<std::string> preferredLanguages()
+{
+    return backend().preferredLanguages();
 }
 
 FrontEnd frontEnd()

@@ -35,6 +35,15 @@ int MsgBox(const std::string& text, int style, const std::string& title);
 using MessageBoxFunction = std::function<int(const std::string& text, int style, const std::string& title)>;
 // Replaces the message box; an empty function restores the front end's own.
 void setMessageBoxFunction(MessageBoxFunction function);
+// The captions of the message boxes' buttons, as the program sets them in its language;
+// Russian until then.
+struct ButtonCaptions {
+    std::string ok = "ОК";
+    std::string yes = "Да";
+    std::string no = "Нет";
+};
+void setButtonCaptions(ButtonCaptions captions);
+const ButtonCaptions& buttonCaptions();
 
 // Ends the program at once from any depth of nested handlers: every wait returns at once
 // from here on, and the process leaves without running another handler.
@@ -58,6 +67,10 @@ std::string ProgramDirectory();
 
 // The user's decimal separator.
 std::string decimalSeparator();
+
+// The languages the user prefers, most preferred first, as the system or the browser names
+// them ("en-GB", "ru").
+std::vector<std::string> preferredLanguages();
 
 // Where the program runs: a desktop window, or a page in a web browser.
 enum class FrontEnd { Desktop, Browser };

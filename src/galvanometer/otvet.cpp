@@ -3,6 +3,7 @@
 
 #include "forms/format.h"
 #include "window/constants.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <cmath>
@@ -11,9 +12,10 @@
 void Form1::otvet()
 {
     alpha_grad = (alpha * 180) / bench::pi;
-    lbl_a.Caption = texts::anglePrefix + forms::Format(alpha_grad, texts::anglePattern) + texts::degreeSign;
+    lbl_a.Caption = texts::tr(texts::anglePrefix) + forms::Format(alpha_grad, texts::anglePattern) + texts::degreeSign;
     if (alpha == 0)
         return;
     Bg = float((I * bench::coilFieldPerAmpere) / std::tan(alpha));
-    Lbl_b.Caption = texts::fieldPrefix + forms::Format(Bg, texts::fieldPattern) + texts::microtesla;
+    Lbl_b.Caption =
+        texts::tr(texts::fieldPrefix) + forms::Format(Bg, texts::fieldPattern) + texts::tr(texts::microtesla);
 }

@@ -2,6 +2,7 @@
 #include "help/documents.h"
 
 #include "forms/runtime.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <filesystem>
@@ -38,11 +39,11 @@ void openDocument(const std::string& name)
     const std::string path = documentPath(name);
     if (!path.empty() && forms::OpenDocument(path))
         return;
-    std::string text = path.empty() ? texts::documentMissing : texts::documentNotOpened;
+    std::string text = path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened);
     text.replace(text.find("%1"), 2, name);
     const std::string folder = documentsFolder();
-    text += std::string("\r\n") + texts::documentFolder + (folder.empty() ? "?" : folder);
-    forms::MsgBox(text, forms::vbOKOnly, texts::documentTitle);
+    text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
+    forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
 }
 
 } // namespace help

@@ -2,6 +2,7 @@
 #include "forms/runtime.h"
 #include "help/documents.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <iterator>
@@ -54,7 +55,7 @@ void Form1::mnuHelpAvtors_Click()
     std::string caption;
     const int count = int(std::size(texts::authorsLines));
     for (int i = 0; i < count; ++i) {
-        const std::string line = texts::authorsLines[i];
+        const std::string line = texts::tr(texts::authorsLines[i]);
         caption += i + 1 < count ? padded(line, texts::authorsLineWidth) + lineBreak : line;
     }
     Form2().Label1.Caption = caption;
@@ -68,11 +69,11 @@ void Form1::mnuHelpAbout_Click()
 {
     std::string text;
     for (const char* line : texts::aboutDescription)
-        text += std::string(line) + lineBreak;
+        text += std::string(texts::tr(line)) + lineBreak;
     const bool browser = forms::frontEnd() == forms::FrontEnd::Browser;
-    text += std::string(texts::aboutVersionPrefix) + BENCH_VERSION
-            + (browser ? texts::aboutVersionFactsBrowser : texts::aboutVersionFactsDesktop);
+    text += std::string(texts::tr(texts::aboutVersionPrefix)) + BENCH_VERSION
+            + (browser ? texts::tr(texts::aboutVersionFactsBrowser) : texts::tr(texts::aboutVersionFactsDesktop));
     for (const char* line : texts::aboutNotes)
-        text += lineBreak + std::string(line);
-    forms::MsgBox(text, forms::vbOKOnly, texts::aboutTitle);
+        text += lineBreak + std::string(texts::tr(line));
+    forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::aboutTitle));
 }

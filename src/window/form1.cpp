@@ -2,11 +2,14 @@
 // menu tree, and which event runs which handler.
 #include "window/form1.h"
 
+#include "forms/runtime.h"
 #include "window/constants.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 using forms::Font;
 using forms::rgb;
+using texts::tr;
 
 namespace {
 
@@ -39,11 +42,13 @@ void placeLine(forms::LineShape& line, float x1, float y1, float x2, float y2, f
     line.BorderWidth = 3;
 }
 
+// The helpers show the tips, names and units they are given (texts of texts.h) in the bench's
+// language.
 void setUpLabel(forms::Label& label, const char* caption, const char* tip, const Font& font, forms::Color back,
                 forms::Color fore, std::int16_t alignment)
 {
     label.Caption = caption;
-    label.ToolTipText = tip;
+    label.ToolTipText = tr(tip);
     label.LabelFont = font;
     label.BackColor = back;
     label.ForeColor = fore;
@@ -54,8 +59,8 @@ void setUpLabel(forms::Label& label, const char* caption, const char* tip, const
 void setUpSlider(forms::HScrollBar& slider, std::int16_t min, std::int16_t max, std::int16_t value,
                  std::int16_t largeChange, int tabIndex, const char* name, const char* unit)
 {
-    slider.Access = {forms::AccessibleRole::Slider, name};
-    slider.Unit = unit;
+    slider.Access = {forms::AccessibleRole::Slider, tr(name)};
+    slider.Unit = tr(unit);
     slider.Min = min;
     slider.Max = max;
     slider.Value = value;
@@ -67,7 +72,7 @@ void setUpSlider(forms::HScrollBar& slider, std::int16_t min, std::int16_t max, 
 void setUpPicture(forms::Image& image, const char* resource, const char* tip)
 {
     image.Picture = resource;
-    image.ToolTipText = tip;
+    image.ToolTipText = tr(tip);
     image.Stretch = true;
 }
 
@@ -83,7 +88,7 @@ Form1::~Form1() = default;
 
 void Form1::setUpDesign()
 {
-    Caption = texts::mainCaption;
+    Caption = tr(texts::mainCaption);
     BorderStyle = 2;
     MinButton = false;
     MaxButton = false;
@@ -94,6 +99,7 @@ void Form1::setUpDesign()
     Icon = "images/icon.svg";
 
     constexpr forms::Color transparentBack = bench::benchGrey;
+    const auto compassMark = [](const char* mark) { return tr(texts::compassContext, mark); };
 
     place(HScroll1, 512, 328, 57, 25);
     setUpSlider(HScroll1, 1, 20, 5, 1, 4, texts::accessSlowdown, "");
@@ -101,9 +107,9 @@ void Form1::setUpDesign()
     place(Picture_A, 96, 344, 60, 25);
     Picture_A.SurfaceFont = times(14.25);
     Picture_A.BackColor = bench::black;
-    Picture_A.ToolTipText = texts::tipAmmeter;
+    Picture_A.ToolTipText = tr(texts::tipAmmeter);
     Picture_A.TabIndex = 3;
-    Picture_A.Access = {forms::AccessibleRole::Meter, texts::accessAmmeter};
+    Picture_A.Access = {forms::AccessibleRole::Meter, tr(texts::accessAmmeter)};
     Picture_A.ScaleMode = 3;
     Picture_A.AutoRedraw = true;
 
@@ -126,22 +132,22 @@ void Form1::setUpDesign()
     placeLine(Line1, 168, 72, 32, 176, bench::black);
 
     place(Lbl_b, 248, 416, 150, 25);
-    setUpLabel(Lbl_b, "Bг=", texts::tipField, times(14.25), bench::answerCyan, bench::black, 0);
-    Lbl_b.Access = {forms::AccessibleRole::Text, texts::accessField};
+    setUpLabel(Lbl_b, tr(texts::fieldPrefix), texts::tipField, times(14.25), bench::answerCyan, bench::black, 0);
+    Lbl_b.Access = {forms::AccessibleRole::Text, tr(texts::accessField)};
     place(lbl_a, 248, 376, 150, 26);
     Font symbol = times(14.25);
     symbol.symbol = true;
-    setUpLabel(lbl_a, "a=", texts::tipAngle, symbol, bench::answerCyan, bench::black, 0);
-    lbl_a.Access = {forms::AccessibleRole::Text, texts::accessAngle};
+    setUpLabel(lbl_a, tr(texts::anglePrefix), texts::tipAngle, symbol, bench::answerCyan, bench::black, 0);
+    lbl_a.Access = {forms::AccessibleRole::Text, tr(texts::accessAngle)};
 
     place(Lbl_45, 728, 104, 20, 20);
     setUpLabel(Lbl_45, "45", texts::tip45, times(12), transparentBack, bench::black, 2);
     Lbl_45.BackStyle = 0;
     place(Lbl_W, 656, 136, 24, 24);
-    setUpLabel(Lbl_W, "З", texts::tipWest, times(14.25), transparentBack, bench::black, 2);
+    setUpLabel(Lbl_W, compassMark(texts::compassWest), texts::tipWest, times(14.25), transparentBack, bench::black, 2);
     Lbl_W.BackStyle = 0;
     place(Lbl_E, 736, 136, 24, 24);
-    setUpLabel(Lbl_E, "В", texts::tipEast, times(14.25), transparentBack, bench::black, 2);
+    setUpLabel(Lbl_E, compassMark(texts::compassEast), texts::tipEast, times(14.25), transparentBack, bench::black, 2);
     Lbl_E.BackStyle = 0;
 
     placeLine(Line18, 640, 232, 640, 296, bench::needleRed);
@@ -150,7 +156,7 @@ void Form1::setUpDesign()
     setUpPicture(Image3, "images/voltammeter.svg", texts::tipVoltammeter);
     // The keyboard goes on from the sliders and the ammeter to the source, the switch and the
     // voltammeter, each clicked by Space or Enter.
-    Image3.Access = {forms::AccessibleRole::Button, texts::accessVoltammeter};
+    Image3.Access = {forms::AccessibleRole::Button, tr(texts::accessVoltammeter)};
     Image3.TabStop = true;
     Image3.TabIndex = 7;
     place(Image10, 48, 24, 20, 20);
@@ -167,14 +173,14 @@ void Form1::setUpDesign()
     setUpPicture(Image2, "images/rheostat.svg", texts::tipRheostat);
 
     place(Lbl_S, 688, 160, 24, 24);
-    setUpLabel(Lbl_S, "Ю", texts::tipSouth, times(14.25), bench::benchGrey, bench::needleRed, 1);
+    setUpLabel(Lbl_S, compassMark(texts::compassSouth), texts::tipSouth, times(14.25), bench::benchGrey, bench::needleRed, 1);
     place(Lbl_r, 136, 32, 22, 22);
     setUpLabel(Lbl_r, "0", texts::tipInternal, times(14.25), bench::olive, bench::black, 1);
     place(Lbl_Edc, 72, 32, 25, 22);
     setUpLabel(Lbl_Edc, "0", texts::tipEmf, times(14.25), bench::olive, bench::black, 1);
 
     place(Lblvkl, 400, 216, 44, 52);
-    Lblvkl.ToolTipText = texts::tipSwitch;
+    Lblvkl.ToolTipText = tr(texts::tipSwitch);
     Lblvkl.UseButtonFace = true;
     Lblvkl.TabStop = true;
     Lblvkl.TabIndex = 6;
@@ -189,20 +195,22 @@ void Form1::setUpDesign()
     setUpPicture(Image8, "images/switch-right.svg", "");
 
     place(Lbl_N, 688, 104, 24, 24);
-    setUpLabel(Lbl_N, "C", texts::tipNorth, times(14.25), bench::benchGrey, bench::needleBlue, 2);
+    setUpLabel(Lbl_N, compassMark(texts::compassNorth), texts::tipNorth, times(14.25), bench::benchGrey, bench::needleBlue, 2);
 
-    mnuFile.Caption = texts::menuFile;
-    mnuFileSpravka1.Caption = texts::menuReference;
-    mnuFileSpravka2.Caption = texts::menuGalvanometer;
-    mnuFileSpravka3.Caption = texts::menuSlideWire;
+    mnuFile.Caption = tr(texts::menuFile);
+    mnuFileSpravka1.Caption = tr(texts::menuReference);
+    mnuFileSpravka2.Caption = tr(texts::menuGalvanometer);
+    mnuFileSpravka3.Caption = tr(texts::menuSlideWire);
     mnuHelpSep1.Caption = "-";
-    mnuFilesHistory.Caption = texts::menuWheatstone;
-    mnuHelp.Caption = texts::menuHelp;
-    mnuHelpInstruction.Caption = texts::menuInstruction;
-    mnuHelpUprav.Caption = texts::menuControls;
+    mnuFilesHistory.Caption = tr(texts::menuWheatstone);
+    mnuHelp.Caption = tr(texts::menuHelp);
+    mnuHelpInstruction.Caption = tr(texts::menuInstruction);
+    mnuHelpUprav.Caption = tr(texts::menuControls);
     mnuHelpSep2.Caption = "-";
-    mnuHelpAvtors.Caption = texts::menuAuthors;
-    mnuHelpAbout.Caption = texts::menuAbout;
+    mnuHelpAvtors.Caption = tr(texts::menuAuthors);
+    mnuHelpAbout.Caption = tr(texts::menuAbout);
+    // The message boxes' buttons, in the bench's language too.
+    forms::setButtonCaptions({tr(texts::buttonOk), tr(texts::buttonYes), tr(texts::buttonNo)});
 
     // Both surfaces start in their background colours.
     Cls();

@@ -1,11 +1,12 @@
 // The authors window as designed: measured in twips, its picture unstretched.
 #include "window/form2.h"
 
+#include "window/language.h"
 #include "window/texts.h"
 
 Form2::Form2() : forms::Form(222, 297)
 {
-    Caption = texts::authorsCaption;
+    Caption = texts::tr(texts::authorsCaption);
     BorderStyle = 2;
     ScaleMode = 1;
     BackColor = forms::rgb(240, 240, 240);

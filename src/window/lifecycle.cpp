@@ -3,6 +3,7 @@
 #include "window/form1.h"
 
 #include "forms/runtime.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 // Locks the window while the source is on (lamp lit, source sliders hidden, size fixed,
@@ -14,7 +15,7 @@ void Form1::ekran_0()
     HScroll3.Visible = unlocked;
     HScroll4.Visible = unlocked;
     BorderStyle = std::int16_t(unlocked ? 2 : 1);
-    Caption = unlocked ? texts::mainCaption : texts::lockedCaption;
+    Caption = unlocked ? texts::tr(texts::mainCaption) : texts::tr(texts::lockedCaption);
     HScroll2_Change();
 }
 
@@ -34,7 +35,7 @@ void Form1::Form_Resize()
 // everything as it was.
 void Form1::Form_Unload(std::int16_t& Cancel)
 {
-    if (forms::MsgBox(texts::exitQuestion, forms::vbYesNo, texts::exitTitle) == forms::vbYes) {
+    if (forms::MsgBox(texts::tr(texts::exitQuestion), forms::vbYesNo, texts::tr(texts::exitTitle)) == forms::vbYes) {
         if (form2Loaded())
             Form2().Unload();
         Unload();

@@ -4,6 +4,7 @@
 #include "window/form1.h"
 
 #include "forms/controls.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <cmath>
@@ -33,13 +34,13 @@ long deflectionDegrees(const forms::LineShape& northHalf)
 
 void Form1::opisanie()
 {
-    Image1.Access = {forms::AccessibleRole::ToggleButton, texts::accessSource, "", istochnik == 1};
-    Lblvkl.Access = {forms::AccessibleRole::Button, texts::accessSwitch,
-                     kluch == -1 ? texts::accessReversed : texts::accessForward};
+    Image1.Access = {forms::AccessibleRole::ToggleButton, texts::tr(texts::accessSource), "", istochnik == 1};
+    Lblvkl.Access = {forms::AccessibleRole::Button, texts::tr(texts::accessSwitch),
+                     kluch == -1 ? texts::tr(texts::accessReversed) : texts::tr(texts::accessForward)};
 
     const long degrees = deflectionDegrees(Line17);
-    const std::string needle = degrees > 0   ? filled(texts::accessNeedleEast, std::to_string(degrees))
-                               : degrees < 0 ? filled(texts::accessNeedleWest, std::to_string(-degrees))
-                                             : texts::accessNeedleNorth;
-    KompasArea.Access = {forms::AccessibleRole::Picture, texts::accessCompass, needle};
+    const std::string needle = degrees > 0   ? filled(texts::tr(texts::accessNeedleEast), std::to_string(degrees))
+                               : degrees < 0 ? filled(texts::tr(texts::accessNeedleWest), std::to_string(-degrees))
+                                             : texts::tr(texts::accessNeedleNorth);
+    KompasArea.Access = {forms::AccessibleRole::Picture, texts::tr(texts::accessCompass), needle};
 }

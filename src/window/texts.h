@@ -1,4 +1,5 @@
-// The bench's Russian texts: captions, tooltips and messages, in one place.
+// The bench's Russian texts: captions, tooltips and messages, in one place. The bench shows
+// each through texts::tr (window/language.h), in the user's language; po/ translates them.
 #pragma once
 
 namespace texts {
@@ -70,6 +71,12 @@ inline constexpr const char* degreeSign = "°";
 inline constexpr const char* fieldPrefix = "Bг=";
 inline constexpr const char* fieldPattern = "0.00";
 inline constexpr const char* microtesla = " мкТл";
+// The compass marks: north (a Latin C), south, west and east; translated in the context
+// texts::compassContext, apart from the volt's «В».
+inline constexpr const char* compassNorth = "C";
+inline constexpr const char* compassSouth = "Ю";
+inline constexpr const char* compassWest = "З";
+inline constexpr const char* compassEast = "В";
 
 // What assistive technology reads out: the names of the controls, their units and values.
 inline constexpr const char* accessRheostat = "Реостат";
@@ -123,5 +130,10 @@ inline constexpr const char* menuInstruction = "Инструкция";
 inline constexpr const char* menuControls = "Управление";
 inline constexpr const char* menuAuthors = "Авторы";
 inline constexpr const char* menuAbout = "&О программе";
+
+// The message boxes' buttons.
+inline constexpr const char* buttonOk = "ОК";
+inline constexpr const char* buttonYes = "Да";
+inline constexpr const char* buttonNo = "Нет";
 
 } // namespace texts

@@ -28,6 +28,11 @@ const texts = {
   overloadMessage: 'Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!',
   overloadTitle: 'Ошибка',
 };
+// The captions as the English bench shows them, to a browser whose language is English.
+const englishCaptions = {
+  mainCaption: 'Determining the horizontal component of the Earth\'s magnetic field: a simulation',
+  lockedCaption: 'The window cannot be resized while the circuit is on!',
+};
 
 // The point 70 % along the north half of a needle deflected by `degrees`.
 function needlePoint(geometry, degrees) {
@@ -44,7 +49,8 @@ async function needleAt(page, geometry, degrees) {
 // 8 V over 75 Ω and 10 Ω: 0.094 A, and tan α = 1.7190657 per ampere.
 const startDeflection = Math.atan(1.7190657 * 8 / 85) * 180 / Math.PI;
 
-for (const [locale, separator, scale] of [['ru-RU', ',', 1], ['en-US', '.', 1], ['ru-RU', ',', 2]]) {
+for (const [locale, separator, scale, captions] of [['ru-RU', ',', 1, texts], ['en-US', '.', 1, englishCaptions],
+  ['ru-RU', ',', 2, texts]]) {
   test(`source, needle, ammeter and reversal (${locale}, ${scale} device pixels to the pixel)`, async () => {
     const page = await bench.openBench(browser, server.url, { locale, scale });
     const g = await bench.layout(page);
@@ -52,10 +58,10 @@ for (const [locale, separator, scale] of [['ru-RU', ',', 1], ['en-US', '.', 1], 
     assert.equal(g.W, await page.evaluate(() => document.body.clientWidth), 'the canvas fills the page');
     assert.deepEqual(await needleAt(page, g, 0), blue, 'the needle rests pointing north');
     assert.ok(await bench.ammeterShows(page, ` 0${separator}000`), 'the ammeter reads zero');
-    assert.equal(await page.title(), texts.mainCaption);
+    assert.equal(await page.title(), captions.mainCaption);
 
     await bench.clickAt(page, g.sourceSpot);
-    await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
+    await page.waitForFunction((t) => document.title === t, captions.lockedCaption);
     await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
     assert.deepEqual(await needleAt(page, g, startDeflection), blue, 'the needle turns east by 9.19°');
     assert.notDeepEqual(await needleAt(page, g, 0), blue);
@@ -68,7 +74,7 @@ for (const [locale, separator, scale] of [['ru-RU', ',', 1], ['en-US', '.', 1], 
     assert.ok(await bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter shows the size of the current');
 
     await bench.clickAt(page, g.sourceSpot);
-    await page.waitForFunction((t) => document.title === t, texts.mainCaption);
+    await page.waitForFunction((t) => document.title === t, captions.mainCaption);
     assert.deepEqual(await needleAt(page, g, 0), blue, 'switched off, the needle rests again');
     assert.ok(await bench.ammeterShows(page, ` 0${separator}000`));
     assert.deepEqual(page.errors, []);

@@ -44,12 +44,13 @@ int QtBackend::messageBox(const std::string& text, int style, const std::string&
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    const ButtonCaptions& captions = buttonCaptions();
     if (style == vbYesNo) {
-        box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-        box.addButton(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box.addButton(QMessageBox::Yes)->setText(QString::fromStdString(captions.yes));
+        box.addButton(QMessageBox::No)->setText(QString::fromStdString(captions.no));
         box.setDefaultButton(QMessageBox::Yes);
     } else {
-        box.addButton(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+        box.addButton(QMessageBox::Ok)->setText(QString::fromStdString(captions.ok));
     }
     const int answer = box.exec();
     if (style == vbYesNo)
@@ -72,6 +73,11 @@ std::string QtBackend::decimalSeparator() const
     return QLocale().decimalPoint().toStdString();
 }
 
+std::vector<std::string> QtBackend::preferredLanguages() const
+{
+    return systemLanguages();
+}
+
 // Qt hands the document to the desktop: its portal where the program runs sandboxed, else
 // the desktop's opener (xdg-open), never through a shell.
 bool QtBackend::openDocument(const std::string& path)
@@ -88,6 +94,15 @@ void QtBackend::exitNow()
 {
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+// LANGUAGE, else the locale of LC_ALL, LC_MESSAGES or LANG, as Qt reads them.
+std::vector<std::string> systemLanguages()
+{
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        languages.push_back(language.toStdString());
+    return languages;
 }
 
 void install()

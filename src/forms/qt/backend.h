@@ -16,6 +16,7 @@ public:
     double screenWidth() const override;
     double screenHeight() const override;
     std::string decimalSeparator() const override;
+    std::vector<std::string> preferredLanguages() const override;
     FrontEnd frontEnd() const override { return FrontEnd::Desktop; }
     bool openDocument(const std::string& path) override;
     std::string programDirectory() const override;
@@ -25,5 +26,9 @@ public:
 // Registers the bundled fonts and makes the Qt front end the one in use. Needs a
 // QApplication; call once before the first window is created.
 void install();
+
+// The languages the system names for the user interface, most preferred first: the front
+// end's preferred languages, readable before a QApplication is made.
+std::vector<std::string> systemLanguages();
 
 } // namespace forms::qt

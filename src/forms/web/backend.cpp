@@ -8,7 +8,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace forms::web {
 
@@ -59,7 +61,9 @@ void WebBackend::waitForMoreEvents()
 int WebBackend::messageBox(const std::string& text, int style, const std::string& title)
 {
     Answer answer;
-    web_dialogShow(answer.id(), title.c_str(), text.c_str(), style);
+    const ButtonCaptions& captions = buttonCaptions();
+    web_dialogShow(answer.id(), title.c_str(), text.c_str(), style, captions.ok.c_str(), captions.yes.c_str(),
+                   captions.no.c_str());
     enterModal();
     while (answer.value == 0 && !ending())
         waitForMoreEvents();
@@ -84,6 +88,22 @@ std::string WebBackend::decimalSeparator() const
     char separator[8] = {};
     web_decimalSeparator(separator, sizeof separator);
     return separator;
+}
+
+// The browser's languages, most preferred first; a language the page's address asks for
+// (?lang=en) comes before them.
+std::vector<std::string> WebBackend::preferredLanguages() const
+{
+    char list[1024] = {};
+    web_preferredLanguages(list, sizeof list);
+    std::vector<std::string> languages;
+    const std::string_view listed = list;
+    for (std::size_t start = 0; start < listed.size();) {
+        const std::size_t comma = std::min(listed.find(',', start), listed.size());
+        languages.push_back(std::string(listed.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return languages;
 }
 
 // The page serves the documents of its documents folder beside itself: one opens in a new

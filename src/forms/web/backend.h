@@ -17,6 +17,7 @@ public:
     double screenWidth() const override;
     double screenHeight() const override;
     std::string decimalSeparator() const override;
+    std::vector<std::string> preferredLanguages() const override;
     FrontEnd frontEnd() const override { return FrontEnd::Browser; }
     bool openDocument(const std::string& path) override;
     std::string programDirectory() const override;

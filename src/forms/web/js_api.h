@@ -80,14 +80,17 @@ void web_standInCreate(int windowId, int id, int tabStop);
 void web_timerStart(int id, int milliseconds);
 void web_timerStop(int id);
 
-// dialogs.js: a modal box; style 0 OK, 4 Yes and No.
-void web_dialogShow(int id, const char* title, const char* text, int style);
+// dialogs.js: a modal box; style 0 OK, 4 Yes and No; the buttons' captions.
+void web_dialogShow(int id, const char* title, const char* text, int style, const char* ok, const char* yes,
+                    const char* no);
 
 // page.js
 double web_pixelRatio();
 double web_screenWidth();
 double web_screenHeight();
 void web_decimalSeparator(char* out, int size);
+// The browser's preferred languages, a comma between each, in at most size bytes.
+void web_preferredLanguages(char* out, int size);
 int web_openDocument(const char* name);
 void web_end();
 }

@@ -1,6 +1,6 @@
-// Modal boxes inside the page: a title, the text and the buttons «ОК» or «Да» and «Нет», over
-// a veil that keeps the bench behind from being clicked or typed at. The answer is queued
-// for the program, which waits for it.
+// Modal boxes inside the page: a title, the text and the buttons OK, or Yes and No, captioned
+// as the program says («ОК», «Да», «Нет» in Russian), over a veil that keeps the bench behind
+// from being clicked or typed at. The answer is queued for the program, which waits for it.
 mergeInto(LibraryManager.library, {
   $BenchDialogs__deps: ['$BenchQueue', '$BenchScrollBars'],
   $BenchDialogs: {
@@ -24,7 +24,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_dialogShow__deps: ['$BenchDialogs', '$BenchFaults'],
-  web_dialogShow: function(id, title, text, style) {
+  web_dialogShow: function(id, title, text, style, ok, yes, no) {
     BenchFaults.guard(function() {
       BenchScrollBars.cancelAll();
       if (!BenchDialogs.listening) {
@@ -47,7 +47,8 @@ mergeInto(LibraryManager.library, {
       var row = document.createElement('div');
       row.className = 'buttons';
       var styles = BenchProtocol.dialogStyles, codes = BenchProtocol.dialogAnswers;
-      var answers = style === styles.vbYesNo ? [['Да', codes.vbYes], ['Нет', codes.vbNo]] : [['ОК', codes.vbOK]];
+      var answers = style === styles.vbYesNo ? [[UTF8ToString(yes), codes.vbYes], [UTF8ToString(no), codes.vbNo]]
+                                             : [[UTF8ToString(ok), codes.vbOK]];
       var before = document.activeElement;
       var entry = {veil: veil};
       answers.forEach(function(answer) {

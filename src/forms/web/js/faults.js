@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
         BenchFaults.logged[text] = true;
         console.error('Стенд: сбой на странице, стенд продолжает работу:', error);
       }
-      if (!BenchFaults.stopped) BenchFaults.show('Сбой на странице: ' + text + '. Стенд продолжает работу.');
+      if (!BenchFaults.stopped) BenchFaults.show(Module['benchSite'].text('Сбой на странице: %1. Стенд продолжает работу.', text));
     },
     // The program has stopped: the page takes no more events and says so, in the middle of the
     // page if the bench never showed.
@@ -42,7 +42,7 @@ mergeInto(LibraryManager.library, {
       console.error('Стенд остановлен из-за сбоя:', error);
       BenchQueue.ended = true;
       document.body.classList.add('ended');
-      var text = 'Стенд остановлен из-за сбоя: ' + BenchFaults.text(error) + '. Обновите страницу.';
+      var text = Module['benchSite'].text('Стенд остановлен из-за сбоя: %1. Обновите страницу.', BenchFaults.text(error));
       if (document.getElementById('bench').hidden) Module['benchSite'].fail(text);
       else BenchFaults.show(text);
     },

@@ -1,5 +1,6 @@
 // What the program asks of the page itself: the screen's size and density, the browser's
-// decimal separator, a document opened in a new tab, and the end of the program.
+// decimal separator, the user's preferred languages, a document opened in a new tab, and the
+// end of the program.
 mergeInto(LibraryManager.library, {
   $BenchPage: {
     separator: null,
@@ -38,6 +39,15 @@ mergeInto(LibraryManager.library, {
   web_decimalSeparator: function(out, size) {
     BenchFaults.guard(function() {
       stringToUTF8(BenchPage.decimalSeparator(), out, size);
+    });
+  },
+
+  // The languages the page chose the bench's language from (index.html: the address's ?lang=,
+  // then the browser's), a comma between each.
+  web_preferredLanguages__deps: ['$BenchFaults'],
+  web_preferredLanguages: function(out, size) {
+    BenchFaults.guard(function() {
+      stringToUTF8(Module['benchSite'].languages.join(','), out, size);
     });
   },
 

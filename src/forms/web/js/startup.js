@@ -20,14 +20,14 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
 Module['instantiateWasm'] = function(imports, receive) {
   var site = Module['benchSite'];
   var name = 'bench.wasm';
-  var again = ' Обновите страницу (F5); если не поможет — проверьте подключение к сети или откройте стенд в другом браузере.';
-  var unreachable = 'Не загрузилась программа стенда (файл ' + name + '): нет связи с сервером.' + again;
+  var again = site.text(' Обновите страницу (F5); если не поможет — проверьте подключение к сети или откройте стенд в другом браузере.');
+  var unreachable = site.text('Не загрузилась программа стенда (файл %1): нет связи с сервером.', name) + again;
   fetch(site.url(name)).catch(function() {
     throw { said: unreachable };
   }).then(function(response) {
     if (!response.ok) {
-      throw { said: 'Не загрузилась программа стенда: сервер не отдал файл ' + name + ' (ответ ' +
-        response.status + '). Проверьте, что на сервере лежат все файлы стенда.' + again };
+      throw { said: site.text('Не загрузилась программа стенда: сервер не отдал файл %1 (ответ %2). ' +
+        'Проверьте, что на сервере лежат все файлы стенда.', name, response.status) + again };
     }
     // Compiled while it arrives when the server names it WebAssembly, as it should.
     if (response.headers.get('Content-Type') === 'application/wasm')
@@ -45,7 +45,7 @@ Module['instantiateWasm'] = function(imports, receive) {
       return;
     }
     console.error('Стенд: программа не запустилась:', error);
-    site.fail('Браузер не смог запустить программу стенда (' + name + '): ' + BenchFaults.text(error) + '.' + again);
+    site.fail(site.text('Браузер не смог запустить программу стенда (%1): %2.', name, BenchFaults.text(error)) + again);
   });
   return {};
 };

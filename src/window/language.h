@@ -1,0 +1,35 @@
+// The bench's language, chosen from the languages the user prefers, and its texts in it: the
+// Russian texts of texts.h as the catalogue made from po/<code>.po translates them.
+#pragma once
+
+#include "texts/catalogue.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace texts {
+
+// The first of the preferred languages (most preferred first; "en-GB", "en_GB.UTF-8", "ru")
+// that the bench speaks, by the language alone; Russian if it speaks none of them.
+Language chooseLanguage(const std::vector<std::string>& preferred);
+
+// The bench's language, chosen once from the user's preferred languages as the front end
+// reports them.
+Language language();
+
+// The language's code: "ru", "en" — the name of its po file.
+const char* languageCode(Language language);
+
+// A text of texts.h as the bench shows it: in the bench's language, or in the one given. A text
+// the catalogue does not translate is shown as it is.
+const char* tr(const char* text);
+const char* tr(const char* text, Language language);
+// The same for a text whose Russian stands for different things, told apart by a context (as
+// gettext's msgctxt).
+const char* tr(std::string_view context, const char* text);
+
+// The context of the compass marks, whose «В» is not the volt's.
+inline constexpr std::string_view compassContext = "compass";
+
+} // namespace texts

@@ -1,0 +1,237 @@
+// The bench's language: chosen from the user's preferred languages, and every text of
+// texts.h translated by the catalogue made from po/, with its placeholders, access keys and
+// line breaks kept; the bench built in the language the session names.
+#include "support/bench_test.h"
+
+#include "forms/runtime.h"
+#include "window/form1.h"
+#include "window/language.h"
+#include "window/texts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifndef TEXTS_HEADER
+#error "TEXTS_HEADER must name src/window/texts.h"
+#endif
+
+using texts::Language;
+
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+// Every text of texts.h as the program has it: each constant's string literals, joined where
+// they stand side by side, and each element of an array of them.
+std::vector<std::string> textsOfHeader()
+{
+    QFile file(QStringLiteral(TEXTS_HEADER));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString source = QString::fromUtf8(file.readAll());
+    static const QRegularExpression constant(
+        QString::fromLatin1(R"re(inline constexpr const char\*\s+\w+(\[\])?\s*=((?:"(?:[^"\\]|\\.)*"|[\s,{}])*);)re"));
+    static const QRegularExpression token(QString::fromLatin1(R"re("((?:[^"\\]|\\.)*)"|,)re"));
+    std::vector<std::string> found;
+    for (const QRegularExpressionMatch& declaration : constant.globalMatch(source)) {
+        QString text;
+        bool open = false;
+        for (const QRegularExpressionMatch& piece : token.globalMatch(declaration.captured(2))) {
+            if (piece.captured(0) == QLatin1String(",")) {
+                if (open)
+                    found.push_back(text.toStdString());
+                text.clear();
+                open = false;
+                continue;
+            }
+            QString literal = piece.captured(1);
+            literal.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                .replace(QLatin1String("\\\""), QLatin1String("\""));
+            text += literal.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+            open = true;
+        }
+        if (open)
+            found.push_back(text.toStdString());
+    }
+    return found;
+}
+
+// A text with a letter in it is said in words; the rest (digit patterns, signs, blank
+// lines) is the same in every language.
+bool hasWords(const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// The Russian text of a catalogue key, without its context.
+std::string russianOf(const char* key)
+{
+    const std::string text = key;
+    return text.substr(text.find('\x04') + 1);
+}
+
+int count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { benchtest::installFrontEnd(); }
+
+    void choice_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<Language>("chosen");
+        QTest::newRow("nothing named") << QStringList{} << Language::Russian;
+        QTest::newRow("the C locale") << QStringList{"C"} << Language::Russian;
+        QTest::newRow("Russian alone") << QStringList{"ru-RU", "ru-Cyrl-RU", "ru"} << Language::Russian;
+        QTest::newRow("English alone") << QStringList{"en-US", "en-Latn-US", "en"} << Language::English;
+        QTest::newRow("English before Russian") << QStringList{"en-GB", "ru-RU"} << Language::English;
+        QTest::newRow("Russian before English") << QStringList{"ru", "en"} << Language::Russian;
+        QTest::newRow("neither, then English") << QStringList{"de-DE", "fr", "en"} << Language::English;
+        QTest::newRow("neither, then Russian") << QStringList{"uk-UA", "ru-UA", "en"} << Language::Russian;
+        QTest::newRow("neither") << QStringList{"de-DE", "fr-FR"} << Language::Russian;
+        QTest::newRow("a POSIX locale name") << QStringList{"en_US.UTF-8"} << Language::English;
+        QTest::newRow("upper case") << QStringList{"EN"} << Language::English;
+        QTest::newRow("a language that starts alike") << QStringList{"eng", "rus"} << Language::Russian;
+    }
+    void choice()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(Language, chosen);
+        std::vector<std::string> languages;
+        for (const QString& language : std::as_const(preferred))
+            languages.push_back(language.toStdString());
+        QCOMPARE(texts::chooseLanguage(languages), chosen);
+    }
+
+    void codes()
+    {
+        QCOMPARE(texts::languageCode(Language::Russian), "ru");
+        QCOMPARE(texts::languageCode(Language::English), "en");
+    }
+
+    // The texts that tell the two benches apart at a glance, each as it must read.
+    void english_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        const QString none;
+        const QString compass = QString::fromLatin1(texts::compassContext.data(), texts::compassContext.size());
+        QTest::newRow("north") << compass << texts::compassNorth << "N";
+        QTest::newRow("south") << compass << texts::compassSouth << "S";
+        QTest::newRow("west") << compass << texts::compassWest << "W";
+        QTest::newRow("east, apart from the volt") << compass << texts::compassEast << "E";
+        QTest::newRow("the volt, apart from the east") << none << texts::unitVolt << "V";
+        QTest::newRow("the field's answer") << none << texts::fieldPrefix << "Bh=";
+        QTest::newRow("microtesla") << none << texts::microtesla << " µT";
+        QTest::newRow("the File menu") << none << texts::menuFile << "&File";
+        QTest::newRow("the Help menu") << none << texts::menuHelp << "&Help";
+        QTest::newRow("the About item") << none << texts::menuAbout << "&About";
+        QTest::newRow("OK") << none << texts::buttonOk << "OK";
+        QTest::newRow("Yes") << none << texts::buttonYes << "Yes";
+        QTest::newRow("No") << none << texts::buttonNo << "No";
+    }
+    void english()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        const std::string key =
+            (context.isEmpty() ? QString() : context + QChar(4)).toStdString() + russian.toStdString();
+        const auto& table = texts::catalogue[int(Language::English)];
+        const auto row =
+            std::find_if(table.begin(), table.end(), [&](const texts::Translation& t) { return t.key == key; });
+        QVERIFY(row != table.end());
+        QCOMPARE(QString::fromUtf8(row->text), english);
+        QCOMPARE(QString::fromUtf8(texts::tr(russian.toUtf8().constData(), Language::Russian)), russian);
+    }
+
+    // Every text of texts.h said in words has an English translation, and the catalogue
+    // holds no text the program no longer has.
+    void catalogueCoversTheTexts()
+    {
+        const std::vector<std::string> header = textsOfHeader();
+        QVERIFY2(header.size() > 80, "texts.h is read");
+        QVERIFY(std::find(header.begin(), header.end(), std::string(texts::noDisplay)) != header.end());
+        QVERIFY(std::find(header.begin(), header.end(), std::string(texts::authorsLines[5])) != header.end());
+        std::set<std::string> translated;
+        for (const texts::Translation& row : texts::catalogue[int(Language::English)])
+            translated.insert(russianOf(row.key));
+        for (const std::string& text : header)
+            if (hasWords(text))
+                QVERIFY2(translated.count(text), ("not in po/en.po: " + text).c_str());
+        const std::set<std::string> known(header.begin(), header.end());
+        for (const std::string& text : translated)
+            QVERIFY2(known.count(text), ("in po/en.po but not in texts.h: " + text).c_str());
+    }
+
+    // Every translation keeps its placeholders, its access key and its line breaks, and is
+    // sorted for the lookup.
+    void translationsKeepTheirForm()
+    {
+        const auto& table = texts::catalogue[int(Language::English)];
+        QVERIFY(!table.empty());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const std::string russian = russianOf(table[i].key);
+            const std::string english = table[i].text;
+            const QByteArray what = QByteArray::fromStdString(russian + " → " + english);
+            QVERIFY2(!english.empty(), what);
+            for (const char* mark : {"%1", "%2", "&", "\n"})
+                QVERIFY2(count(russian, mark) == count(english, mark), what);
+            if (i > 0)
+                QVERIFY2(std::string_view(table[i - 1].key) < std::string_view(table[i].key), what);
+        }
+    }
+
+    // The authors window's lines are padded to a width: no language's line is longer.
+    void authorsLinesFit()
+    {
+        for (int language = 0; language < texts::languageCount; ++language)
+            for (const char* line : texts::authorsLines) {
+                const QString shown = QString::fromUtf8(texts::tr(line, Language(language)));
+                QVERIFY2(shown.size() <= texts::authorsLineWidth, qPrintable(shown));
+            }
+    }
+
+    // The bench as the session's languages choose it (LANGUAGE names them for the test): its
+    // caption, marks, menus and buttons in that language.
+    void benchInTheSessionLanguage()
+    {
+        const bool english = qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("en"));
+        QCOMPARE(texts::language(), english ? Language::English : Language::Russian);
+        Form1 form;
+        const auto shows = [&](const char* russian, const char* inEnglish) {
+            return english ? inEnglish : russian;
+        };
+        const char* englishCaption = "Determining the horizontal component of the Earth's magnetic field: a simulation";
+        QCOMPARE(form.Caption.get(), std::string(shows(texts::mainCaption, englishCaption)));
+        QCOMPARE(form.Lbl_N.Caption.get(), std::string(shows("C", "N")));
+        QCOMPARE(form.Lbl_S.Caption.get(), std::string(shows("Ю", "S")));
+        QCOMPARE(form.Lbl_W.Caption.get(), std::string(shows("З", "W")));
+        QCOMPARE(form.Lbl_E.Caption.get(), std::string(shows("В", "E")));
+        QCOMPARE(form.Lbl_b.Caption.get(), std::string(shows("Bг=", "Bh=")));
+        QCOMPARE(form.mnuFile.Caption, std::string(shows("&Файл", "&File")));
+        QCOMPARE(forms::buttonCaptions().yes, std::string(shows("Да", "Yes")));
+        QCOMPARE(form.HScroll3.Unit, std::string(shows("В", "V")));
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"

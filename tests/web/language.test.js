@@ -1,0 +1,144 @@
+// The page in the user's language: English where the browser's languages name English before
+// Russian, Russian otherwise, and as the address asks (?lang=en, ?lang=ru); the program's texts
+// and the page's own in that language, the figures the same in both, with the decimal
+// separator of the browser's locale. The page's texts are all in the catalogue, and the served
+// font holds every character of the English texts the bench writes.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const bench = require('./support');
+
+let server;
+let browser;
+
+before(async () => {
+  server = await bench.serveSite();
+  browser = await bench.launchBrowser();
+});
+
+after(async () => {
+  await browser.close();
+  await server.close();
+});
+
+const root = path.join(__dirname, '..', '..');
+const po = fs.readFileSync(path.join(root, 'po', 'en.po'), 'utf8');
+
+// The po file's entries: context, msgid and msgstr, with their strings joined and unescaped.
+function entries(text) {
+  const found = [];
+  for (const block of text.split(/\n\s*\n/)) {
+    const entry = {};
+    let field = null;
+    for (const line of block.split('\n')) {
+      const keyword = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
+      if (keyword) {
+        field = keyword[1];
+        entry[field] = JSON.parse(keyword[2]);
+      } else if (field && line.startsWith('"')) {
+        entry[field] += JSON.parse(line);
+      }
+    }
+    if (entry.msgid) found.push(entry);
+  }
+  return found;
+}
+const catalogue = entries(po);
+
+const russian = {
+  lang: 'ru', title: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',
+  menus: ['Файл', 'Помощь'], help: 'Помощь', about: 'О программе',
+  aboutBox: { title: 'О ПРОГРАММЕ', first: 'Программа моделирует работу тангенс-гальванометра', buttons: ['ОК'] },
+  rheostat: 'Реостат',
+};
+const english = {
+  lang: 'en', title: 'Determining the horizontal component of the Earth\'s magnetic field: a simulation',
+  menus: ['File', 'Help'], help: 'Help', about: 'About',
+  aboutBox: { title: 'ABOUT', first: 'The program simulates a tangent galvanometer', buttons: ['OK'] },
+  rheostat: 'Rheostat',
+};
+
+for (const [locale, address, separator, shown] of [
+  ['en-US', '', '.', english],
+  ['ru-RU', '', ',', russian],
+  ['ru-RU', '?lang=en', ',', english],
+  ['en-US', '?lang=ru', '.', russian],
+  ['de-DE', '', ',', russian],
+]) {
+  test(`${locale}${address}: the bench in ${shown === english ? 'English' : 'Russian'}, the figures with «${separator}»`, async () => {
+    const page = await bench.openBench(browser, server.url + address, { locale });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), shown.lang);
+    assert.equal(await page.title(), shown.title);
+    assert.deepEqual(await page.locator('.menubar .menu-title').allTextContents(), shown.menus);
+    assert.equal(await page.locator('.scrollbar').first().getAttribute('aria-label'), shown.rheostat);
+    assert.ok(await bench.ammeterShows(page, ` 0${separator}000`), 'the ammeter reads zero');
+
+    const g = await bench.layout(page);
+    await bench.clickAt(page, g.sourceSpot);
+    await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
+    await bench.until(() => bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter reads 0.094 A');
+
+    await page.getByRole('button', { name: shown.help }).click();
+    await page.getByRole('menuitem', { name: shown.about }).click();
+    await page.waitForSelector('.veil .dialog');
+    const box = await bench.dialog(page);
+    assert.equal(box.title, shown.aboutBox.title);
+    assert.equal(box.text.split('\n')[0], shown.aboutBox.first);
+    assert.deepEqual(box.buttons, shown.aboutBox.buttons);
+    await page.getByRole('button', { name: shown.aboutBox.buttons[0] }).click();
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test('the English page says «Loading…» while the program is on its way, and why it cannot start', async () => {
+  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/bench.wasm', async (route) => {
+    await held;
+    await route.fulfill({ status: 404, body: '' });
+  });
+  await page.goto(server.url);
+  await page.waitForSelector('#loading');
+  assert.equal(await page.locator('#loading').textContent(), 'Loading…');
+  assert.equal(await page.title(), 'Tangent Galvanometer');
+  assert.equal(await page.locator('#status').getAttribute('title'), 'Hide');
+  release();
+  await page.waitForSelector('#loading.failed');
+  assert.equal(await page.locator('#loading').textContent(),
+    'The bench\'s program did not load: the server did not give the file bench.wasm (status 404). ' +
+    'Check that all the bench\'s files are on the server. Reload the page (F5); if that does not help, ' +
+    'check the network connection or open the bench in another browser.');
+  await context.close();
+});
+
+test('every text of the page\'s own is in the catalogue, and the catalogue has no page text the page lost', () => {
+  const sources = [
+    path.join(root, 'src', 'forms', 'web', 'page', 'index.html.in'),
+    ...['startup.js', 'faults.js'].map((name) => path.join(root, 'src', 'forms', 'web', 'js', name)),
+  ].map((file) => fs.readFileSync(file, 'utf8')).join('\n');
+  // The Russian of each call of the page's text(): its first argument, string literals joined
+  // by +.
+  const used = new Set();
+  for (const call of sources.matchAll(/\.text\(((?:\s*'(?:[^'\\]|\\.)*'\s*\+?)+)/g))
+    used.add(Array.from(call[1].matchAll(/'((?:[^'\\]|\\.)*)'/g), (m) => m[1].replace(/\\'/g, '\'')).join(''));
+  assert.ok(used.size >= 10, `the page's texts are read: ${used.size}`);
+  const page = new Map(catalogue.filter((e) => e.msgctxt === 'page').map((e) => [e.msgid, e.msgstr]));
+  for (const text of used) assert.ok(page.get(text), `not translated in po/en.po: «${text}»`);
+  for (const text of page.keys()) assert.ok(used.has(text), `in po/en.po but not on the page: «${text}»`);
+});
+
+test('the served font holds every character of the English texts the program writes', () => {
+  const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');
+  const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8' });
+  const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
+  const characters = new Set(catalogue.filter((e) => e.msgctxt !== 'page').flatMap((e) => Array.from(e.msgstr)));
+  for (const character of 'NSWEBh=µ') assert.ok(characters.has(character), `the texts are read: ${character}`);
+  const missing = [...characters].filter((character) => character !== '\n' && !held.has(character.codePointAt(0)));
+  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');
+});
