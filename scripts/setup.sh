@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and running the bench need on Debian 12, if anything is missing: the
-# compiler and build tools, and Qt 6 with its development files. Packages named as arguments
+# compiler and build tools, Python for a build step, and Qt 6 with its development files. Packages named as arguments
 # are installed with them (scripts/setup-test.sh names what the tests need on top).
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 
 # libx11-dev: the project's configuration looks for Xlib (for the real-window tests' helper),
-# so a plain build needs its headers too.
+# so a plain build needs its headers too. python3: the build makes the texts' catalogue from
+# po/ with it.
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config python3
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
     "$@"
 )
