@@ -6,6 +6,7 @@
 #include "forms/runtime.h"
 #include "help/documents.h"
 #include "window/form1.h"
+#include "window/language.h"
 #include "window/texts.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -152,6 +154,117 @@ private slots:
         QVERIFY(messages.messages.empty());
         QVERIFY(experimentOf(form) == before);
         QVERIFY(!form.form2Loaded());
+    }
+
+    // A document's file name in each language: Russian's is the document's own, another
+    // language's has the language's code before the extension.
+    void documentNameInLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("expected");
+        const int russian = int(texts::Language::Russian);
+        const int english = int(texts::Language::English);
+        QTest::newRow("Russian reference") << russian << "spravka1.pdf" << "spravka1.pdf";
+        QTest::newRow("Russian instruction") << russian << "instruction.txt" << "instruction.txt";
+        QTest::newRow("English reference") << english << "spravka1.pdf" << "spravka1.en.pdf";
+        QTest::newRow("English controls") << english << "uprav.pdf" << "uprav.en.pdf";
+        QTest::newRow("English instruction") << english << "instruction.txt" << "instruction.en.txt";
+        QTest::newRow("English, two dots") << english << "notes.v2.pdf" << "notes.v2.en.pdf";
+        QTest::newRow("English, no extension") << english << "README" << "README.en";
+    }
+
+    void documentNameInLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, document);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(help::documentName(document.toStdString(), texts::Language(language))),
+                 expected);
+    }
+
+    // The document taken for each language: the one in that language where the documents
+    // folder holds it, else the Russian one, else none. Besides the built documents, the
+    // folder is given for the test one document only in Russian and one only in English.
+    void documentPathInLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("expected");
+        const int russian = int(texts::Language::Russian);
+        const int english = int(texts::Language::English);
+        QTest::newRow("Russian × reference") << russian << "spravka1.pdf" << "spravka1.pdf";
+        QTest::newRow("Russian × controls") << russian << "uprav.pdf" << "uprav.pdf";
+        QTest::newRow("Russian × instruction") << russian << "instruction.txt" << "instruction.txt";
+        QTest::newRow("English × reference") << english << "spravka1.pdf" << "spravka1.en.pdf";
+        QTest::newRow("English × controls") << english << "uprav.pdf" << "uprav.en.pdf";
+        QTest::newRow("English × instruction") << english << "instruction.txt" << "instruction.en.txt";
+        QTest::newRow("English × only in Russian")
+            << english << "tst_help-russian-only.pdf" << "tst_help-russian-only.pdf";
+        QTest::newRow("Russian × only in English") << russian << "tst_help-english-only.pdf" << "";
+        QTest::newRow("English × only in English")
+            << english << "tst_help-english-only.pdf" << "tst_help-english-only.en.pdf";
+        QTest::newRow("Russian × nowhere") << russian << "absent.pdf" << "";
+        QTest::newRow("English × nowhere") << english << "absent.pdf" << "";
+    }
+
+    void documentPathInLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, document);
+        QFETCH(QString, expected);
+        const QStringList planted = {expectedFolder() + "/tst_help-russian-only.pdf",
+                                     expectedFolder() + "/tst_help-english-only.en.pdf"};
+        const auto removePlanted = qScopeGuard([&] {
+            for (const QString& path : planted)
+                QFile::remove(path);
+        });
+        for (const QString& path : planted) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+            file.write("planted by the test");
+        }
+
+        const QString path = QString::fromStdString(help::documentPath(document.toStdString(), texts::Language(language)));
+        QCOMPARE(path, expected.isEmpty() ? QString() : expectedFolder() + "/" + expected);
+        if (!expected.isEmpty())
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        // Without a language, the bench's own is meant.
+        if (texts::Language(language) == texts::language())
+            QCOMPARE(QString::fromStdString(help::documentPath(document.toStdString())), path);
+    }
+
+    // Each document command opens its document in the bench's language: the Russian one in a
+    // Russian bench, the English one in an English bench (the test tst_help_en).
+    void menuOpensDocumentInBenchLanguage_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("reference") << QString::fromUtf8(texts::menuReference) << "spravka1.pdf";
+        QTest::newRow("instruction") << QString::fromUtf8(texts::menuInstruction) << "instruction.txt";
+        QTest::newRow("controls") << QString::fromUtf8(texts::menuControls) << "uprav.pdf";
+    }
+
+    void menuOpensDocumentInBenchLanguage()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, document);
+        if (qgetenv("LANGUAGE") == "en")
+            QVERIFY(texts::language() == texts::Language::English);
+        const QString expectedPath =
+            expectedFolder() + "/" + QString::fromStdString(help::documentName(document.toStdString(), texts::language()));
+        QVERIFY2(QFileInfo::exists(expectedPath), qPrintable("the build has not made " + expectedPath));
+
+        Form1 form;
+        form.Show();
+        QAction* command = menuCommand(form, QString::fromUtf8(texts::tr(caption.toUtf8().constData())));
+        QVERIFY(command);
+        benchtest::OpenRecorder opener;
+        benchtest::MessageRecorder messages;
+        command->trigger();
+        QCOMPARE(opener.opened.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(opener.opened[0]), expectedPath);
+        QVERIFY(messages.messages.empty());
     }
 
     // A name that is only in the working folder, or nowhere, opens nothing: the student is

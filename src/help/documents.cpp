@@ -20,17 +20,46 @@ std::string documentsFolder()
     return (program / ".." / "share" / "tangent-galvanometer").lexically_normal().string();
 }
 
-// The document's absolute path if the file is there.
-std::string documentPath(const std::string& name)
+// The name with the language's code put before the extension, for any language but Russian.
+std::string documentName(const std::string& name, texts::Language language)
 {
-    const std::string folder = documentsFolder();
-    if (folder.empty())
-        return {};
+    if (language == texts::Language::Russian)
+        return name;
+    const std::string code = std::string(".") + texts::languageCode(language);
+    const std::string::size_type dot = name.find_last_of('.');
+    if (dot == std::string::npos)
+        return name + code;
+    return name.substr(0, dot) + code + name.substr(dot);
+}
+
+namespace {
+
+// The absolute path of the file of this name in the folder, if it is there.
+std::string fileInFolder(const std::string& folder, const std::string& name)
+{
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return {};
     return path.string();
+}
+
+} // namespace
+
+// The document in the language if the folder has it, else the Russian one, if that is there.
+std::string documentPath(const std::string& name, texts::Language language)
+{
+    const std::string folder = documentsFolder();
+    if (folder.empty())
+        return {};
+    if (std::string path = fileInFolder(folder, documentName(name, language)); !path.empty())
+        return path;
+    return fileInFolder(folder, name);
+}
+
+std::string documentPath(const std::string& name)
+{
+    return documentPath(name, texts::language());
 }
 
 // Opens the document for the student, or tells the student why it did not open.

@@ -1,6 +1,9 @@
 // The course documents that ship with the program, and how the desktop opens them for the
-// student: only from the program's own documents folder, never waiting.
+// student: only from the program's own documents folder, in the bench's language where the
+// folder holds them in it and in Russian otherwise, never waiting.
 #pragma once
+
+#include "window/language.h"
 
 #include <string>
 
@@ -17,10 +20,18 @@ inline constexpr const char* instructionDocument = "instruction.txt";
 // folder of the program, as an absolute path; empty if the program's folder is unknown.
 std::string documentsFolder();
 
-// The absolute path of a course document in that folder, or empty if it is not there.
+// The file name of a course document in a language: the document's own (Russian) name for
+// Russian; for another language, that name with the language's code before its extension
+// ("spravka1.pdf" in English is "spravka1.en.pdf").
+std::string documentName(const std::string& name, texts::Language language);
+
+// The absolute path of a course document in that folder: in the language given if the folder
+// holds it in that language, else the Russian one; empty if neither is there.
+std::string documentPath(const std::string& name, texts::Language language);
+// The same in the bench's language.
 std::string documentPath(const std::string& name);
 
-// Hands a course document to the desktop, which opens it in the viewer or editor the user
+// Hands a course document, in the bench's language or else in Russian, to the desktop, which opens it in the viewer or editor the user
 // chose for its kind. If the document is missing, or nothing can show it, a message box says
 // which document it is and where it lies (or should lie), and the program goes on.
 void openDocument(const std::string& name);
