@@ -4,22 +4,13 @@
 // the whole experiment goes from the keyboard alone, and the keyboard leaves the bench for the
 // rest of the page past its first and last controls.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 // The bench's tab order.
 const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',

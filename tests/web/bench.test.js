@@ -3,22 +3,13 @@
 // reverses it, the keyboard can overload the coil, the answers show for two seconds, the
 // charges run clockwise and then counter-clockwise, and the menus open documents and windows.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 const blue = [0, 0, 255];
 const cyan = [192, 255, 255];

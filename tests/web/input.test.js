@@ -5,22 +5,13 @@
 // order and out of the bench after its last control; the authors window shows its face in its
 // back colour; the page's window fills the browser's window, in width and in height.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 const captions = {
   main: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',

@@ -4,7 +4,7 @@
 // separator of the browser's locale. The page's texts are all in the catalogue, and the served
 // font holds every character of the English texts the bench writes.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -13,16 +13,7 @@ const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 const root = path.join(__dirname, '..', '..');
 const po = fs.readFileSync(path.join(root, 'po', 'en.po'), 'utf8');

@@ -4,7 +4,7 @@
 // the first load stays light, the font it serves holds every character the program writes, and
 // the instruction reads as Russian whatever charset the server names.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
@@ -16,16 +16,7 @@ const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 const sourceDir = path.join(__dirname, '..', '..', 'src');
 const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');

@@ -4,22 +4,13 @@
 // each the bench still answers: the source switches on and off and the switch reverses the
 // current.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const bench = require('./support');
 
 let server;
 let browser;
-
-before(async () => {
-  server = await bench.serveSite();
-  browser = await bench.launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  await server.close();
-});
+bench.useBench((s, b) => { server = s; browser = b; });
 
 const captions = {
   main: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',

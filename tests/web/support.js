@@ -284,8 +284,25 @@ function dialog(page) {
   });
 }
 
+// Serves the site and launches a browser before a test file's tests, handing both to `ready`,
+// and closes them after the tests.
+function useBench(ready) {
+  const { before, after } = require('node:test');
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+    ready(server, browser);
+  });
+  after(async () => {
+    await browser.close();
+    await server.close();
+  });
+}
+
 module.exports = {
-  siteDir, serveSite, launchBrowser, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
+  siteDir, serveSite, launchBrowser, useBench, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
   countDialogs, screenPixels, clickAt, pixel, waitForColour, ammeterShows, chargesOnTopWire, topWireDirection,
   dialog,
 };
