@@ -88,21 +88,22 @@ quiet=$(controls)
 xdotool key Tab Tab
 settled() { [ "$(controls)" != "$quiet" ]; }
 check "the program answers the keyboard after the storm" wait_for "the storm to be handled" 120 settled
+# A click half a second after the last: two clicks closer than the double-click interval (0.4 s)
+# make a double-click, which the bench takes as one click. The pause spaces the clicks' times;
+# a busy machine only spaces them more.
+click_apart() { sleep 0.5; xdotool click 1; }
 before=$(caption)
 xdotool click 1
 toggled() { [ "$(caption)" != "$before" ]; }
 check "a click on the source still switches it" wait_for "the other state" 20 toggled
 if locked; then
-    sleep 0.5
-    xdotool click 1
+    click_apart
     wait_for "the unlocked title" 20 unlocked
 fi
 check "the source can be switched off" unlocked
-sleep 0.5
-xdotool click 1
+click_apart
 check "and on" wait_for "the locked title" 20 locked
-sleep 0.5
-xdotool click 1
+click_apart
 check "and off again" wait_for "the unlocked title" 20 unlocked
 
 # --- Resized while the charges run (no window manager holds the locked size), then off ---
@@ -110,8 +111,7 @@ check "and off again" wait_for "the unlocked title" 20 unlocked
 # scale ring lay.
 old_ring() { screenshot ring && [ "$(pixel ring $((CX + 600)) $((CY + 24)))" != "224,224,224" ]; }
 check "the 800-pixel dial's scale ring passes through (600, 24)" old_ring
-sleep 0.5
-xdotool click 1
+click_apart
 wait_for "the locked title" 20 locked
 xdotool windowsize "$MAIN_WINDOW" 1000 $((600 + MENU_H))
 new_loop() { screenshot running && [ "$(pixel running $((CX + 720)) $((CY + 8)))" != "224,224,224" ]; }
