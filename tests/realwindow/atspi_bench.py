@@ -203,7 +203,7 @@ about = lambda: next((a for a in walk(app) if a.name == "О ПРОГРАММЕ" 
 check("the key of «О» chooses О программе: the About box opens", bool(wait_for(10, about)))
 key("Escape")
 check("Escape closes the About box", bool(wait_for(10, lambda: not about())))
-key("alt+g", "Down", "Down", "Down", "Return")
+key("alt+g", "Down", "Down", "Return")
 authors = lambda: next((a for a in walk(app) if a.name == "Авторы" and a.getRoleName() == "frame"
                         and a.getState().contains(pyatspi.STATE_SHOWING)), None)
 check("the authors window opens from the keyboard", bool(wait_for(10, authors)))

@@ -54,8 +54,22 @@ bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event)
         menu = actionWithKey(bar->actions(), onSameKey(typed));
     if (!menu)
         return false;
-    bar->setActiveAction(menu);
+    openMenu(bar, menu);
     return true;
+}
+
+void openMenu(QMenuBar* bar, QAction* menu)
+{
+    bar->setActiveAction(menu);
+    QMenu* popup = menu->menu();
+    if (!popup)
+        return;
+    for (QAction* item : popup->actions()) {
+        if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+            popup->setActiveAction(item);
+            return;
+        }
+    }
 }
 
 bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event)

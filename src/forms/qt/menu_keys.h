@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 class QMenuBar;
@@ -16,6 +17,10 @@ namespace forms::qt {
 // Opens the menu of `bar` whose access key Alt+key `event` is, reading the key in the other
 // layout too; false if it is none's.
 bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event);
+
+// Opens `menu` of `bar` from the keyboard, as Qt does for an access key of its own: its first
+// item chosen, so that Enter gives it and the arrows go on from it.
+void openMenu(QMenuBar* bar, QAction* menu);
 
 // Watches an open menu's keys: a letter that is no item's access key reaches the menu as the
 // letter on the same key in the other layout.

@@ -174,7 +174,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && bar && !bar->actions().isEmpty()) {
-        bar->setActiveAction(bar->actions().front());
+        openMenu(bar, bar->actions().front());
         event->accept();
         return;
     }
