@@ -42,8 +42,11 @@ void QtBackend::waitForMoreEvents()
 
 int QtBackend::messageBox(const std::string& text, int style, const std::string& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+    // The bench breaks its lines as CR LF; Qt's box shows a bare LF as the break and would hand
+    // the CR on to a screen reader.
+    const QString lines = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), lines, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     const ButtonCaptions& captions = buttonCaptions();
     if (style == vbYesNo) {
         box.addButton(QMessageBox::Yes)->setText(QString::fromStdString(captions.yes));
