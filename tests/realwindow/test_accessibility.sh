@@ -12,13 +12,11 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 start_display
 openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-stop_all() { kill "$BUS_PID" "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; cleanup; }
+start_accessibility_bus
+stop_all() { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; cleanup; }
 trap stop_all EXIT
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for "the window manager" 10 wm_running || finish
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$1" || finish
 /usr/bin/python3 "$HERE/atspi_bench.py"
 check "the bench reads and works as it should through AT-SPI and the keyboard" [ $? -eq 0 ]

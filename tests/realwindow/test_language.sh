@@ -8,16 +8,11 @@ if [ -z "${BENCH_A11Y_SESSION:-}" ]; then
     BENCH_A11Y_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/window_test_lib.sh"
-HERE=$(cd "$(dirname "$0")" && pwd)
 PROGRAM=$1
 SEND_CLOSE=$2
 
 start_display
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-stop_all() { kill "$BUS_PID" 2>/dev/null; cleanup; }
-trap stop_all EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 AMMETER="60 323 60 25" # Picture_A in a client 800 pixels wide
 crop() { # crop NAME X Y W H: the client rectangle's pixels in a fresh screenshot, as a sum
@@ -25,17 +20,6 @@ crop() { # crop NAME X Y W H: the client rectangle's pixels in a fresh screensho
     convert "$SHOT_DIR/$1.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" +repage rgb:- | md5sum
 }
 titled() { [ "$(xdotool getwindowname "$MAIN_WINDOW")" = "$1" ]; }
-box() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-box_shown() { [ -n "$(box "$1")" ]; }
-box_gone() { [ -z "$(box "$1")" ]; }
-says() { # says WINDOW TEXT...: the window says each text through AT-SPI
-    local window=$1 said text
-    shift
-    said=$(/usr/bin/python3 "$HERE/atspi_texts.py" "$window")
-    for text in "$@"; do
-        grep -qxF -- "$text" <<<"$said" || { echo "«$window» does not say «$text»; it says:"; echo "$said"; return 1; }
-    done
-}
 gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # bench_in LANGUAGE: the bench started with LANGUAGE set, its texts as the variables below name

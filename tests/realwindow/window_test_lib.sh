@@ -6,12 +6,14 @@ PASSED=0
 FAILED=0
 APP_PID=""
 XVFB_PID=""
+BUS_PID=""
 SHOT_DIR=$(mktemp -d)
 SCREEN_W=1280
 SCREEN_H=1024
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null
         wait "$XVFB_PID" 2>/dev/null
@@ -96,4 +98,27 @@ client_origin() { # sets MENU_H and the client area's screen origin CX, CY of th
     MENU_H=$((WIN_H - 450))
     CX=$WIN_X
     CY=$((WIN_Y + MENU_H))
+}
+
+# The accessibility bus of the test's own session bus (the script runs under dbus-run-session),
+# through which the tests read what the bench's windows say.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    BUS_PID=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+box() { # box TITLE: the shown window titled TITLE exactly, a message box's say
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+box_shown() { [ -n "$(box "$1")" ]; }
+box_gone() { [ -z "$(box "$1")" ]; }
+
+says() { # says WINDOW TEXT...: the window titled WINDOW says each text, read through AT-SPI
+    local window=$1 said text
+    shift
+    said=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_texts.py" "$window")
+    for text in "$@"; do
+        grep -qxF -- "$text" <<<"$said" || { echo "«$window» does not say «$text»; it says:"; echo "$said"; return 1; }
+    done
 }
