@@ -13,10 +13,6 @@
 #
 # Included from the top-level CMakeLists.txt after the program, the documents and the tests.
 
-# The screenshot's address (AppStream wants a web address) is in the repository that the
-# application id (BENCH_APP_ID, top-level CMakeLists.txt) names; change both together.
-set(BENCH_SCREENSHOT_URL
-    https://raw.githubusercontent.com/tangent-galvanometer/tangent-galvanometer/main/docs/bench.png)
 set(BENCH_ICON_SIZES 16 32 48 64 128 256)
 
 # The icon theme's PNG sizes, rendered from the SVG icon into the build tree's share/icons.

@@ -180,9 +180,12 @@ has_text() { grep -qF "$2" "$1" || { echo "  no '$2' in $(basename "$1")"; retur
 for text in "<id>$APP_ID</id>" "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
     "<project_license>MIT AND OFL-1.1</project_license>" "<metadata_license>CC0-1.0</metadata_license>" \
     "<name>Tangent Galvanometer</name>" "<name xml:lang=\"ru\">Тангенс-гальванометр</name>" \
-    "<content_rating type=\"oars-1.1\"/>" "/docs/bench.png</image>"; do
+    "<content_rating type=\"oars-1.1\"/>"; do
     check "the component has $text" has_text "$METAINFO" "$text"
 done
+# The package points at no address of its own that nobody serves: everything it shows it ships.
+no_web_address() { ! grep -HnE 'https?://' "$METAINFO" "$DESKTOP"; }
+check "the component and the desktop entry point at no web address" no_web_address
 newest_release() { grep -o '<release version="[^"]*"' "$METAINFO" | head -n 1 | cut -d'"' -f2; }
 check "the newest release in the component is the program's version $VERSION" [ "$(newest_release)" = "$VERSION" ]
 
