@@ -259,12 +259,21 @@ private slots:
         form.Show();
         QAction* command = menuCommand(form, QString::fromUtf8(texts::tr(caption.toUtf8().constData())));
         QVERIFY(command);
-        benchtest::OpenRecorder opener;
         benchtest::MessageRecorder messages;
+        {
+            benchtest::OpenRecorder opener;
+            command->trigger();
+            QCOMPARE(opener.opened.size(), size_t(1));
+            QCOMPARE(QString::fromStdString(opener.opened[0]), expectedPath);
+            QVERIFY(messages.messages.empty());
+        }
+
+        // When nothing can show it, the message names the file that was tried.
+        benchtest::OpenRecorder failing(false);
         command->trigger();
-        QCOMPARE(opener.opened.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(opener.opened[0]), expectedPath);
-        QVERIFY(messages.messages.empty());
+        QCOMPARE(messages.messages.size(), size_t(1));
+        const QString said = QString::fromStdString(messages.messages[0].text);
+        QVERIFY2(said.contains(QFileInfo(expectedPath).fileName()), qPrintable(said));
     }
 
     // A name that is only in the working folder, or nowhere, opens nothing: the student is

@@ -62,14 +62,16 @@ std::string documentPath(const std::string& name)
     return documentPath(name, texts::language());
 }
 
-// Opens the document for the student, or tells the student why it did not open.
+// Opens the document for the student, or tells the student why it did not open: the file
+// that could not be shown (the language's own where that is the one found), or the document
+// that is missing.
 void openDocument(const std::string& name)
 {
     const std::string path = documentPath(name);
     if (!path.empty() && forms::OpenDocument(path))
         return;
     std::string text = path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened);
-    text.replace(text.find("%1"), 2, name);
+    text.replace(text.find("%1"), 2, path.empty() ? name : std::filesystem::path(path).filename().string());
     const std::string folder = documentsFolder();
     text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
