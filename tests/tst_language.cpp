@@ -1,6 +1,7 @@
 // The bench's language: chosen from the user's preferred languages, and every text of
 // texts.h translated by the catalogue made from po/, with its placeholders, access keys and
-// line breaks kept; the bench built in the language the session names.
+// line breaks kept; the pictures' printed words in each language; the bench built in the
+// language the session names.
 #include "support/bench_test.h"
 
 #include "forms/runtime.h"
@@ -8,6 +9,7 @@
 #include "window/language.h"
 #include "window/texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -75,6 +77,24 @@ std::string russianOf(const char* key)
 {
     const std::string text = key;
     return text.substr(text.find('\x04') + 1);
+}
+
+// The printed words of a picture of the program's resources: its <text> elements' contents.
+QStringList wordsOfPicture(const QString& resource)
+{
+    QFile file(QStringLiteral(":/") + resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression text(QStringLiteral("<text\\b[^>]*>([^<]*)</text>"));
+    QStringList words;
+    for (const QRegularExpressionMatch& found : text.globalMatch(QString::fromUtf8(file.readAll())))
+        words.append(found.captured(1));
+    return words;
+}
+
+bool hasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 int count(const std::string& text, const std::string& what)
@@ -200,6 +220,37 @@ private slots:
         }
     }
 
+    // Every picture that prints Russian words is made anew in English, word for word in the
+    // same places, with no Russian letter left; a picture without words is the same in both.
+    // The Russian bench shows the pictures themselves.
+    void picturesInTheLanguage()
+    {
+        const QStringList pictures = QDir(QStringLiteral(":/images")).entryList({QStringLiteral("*.svg")});
+        QVERIFY(pictures.contains(QStringLiteral("source.svg")));
+        int translated = 0;
+        for (const QString& file : pictures) {
+            if (file.count(QLatin1Char('.')) > 1)
+                continue;
+            const std::string name = "images/" + file.toStdString();
+            QCOMPARE(texts::picture(name, Language::Russian), name);
+            const QStringList russian = wordsOfPicture(QString::fromStdString(name));
+            const std::string shown = texts::picture(name, Language::English);
+            if (!std::any_of(russian.begin(), russian.end(), hasCyrillic)) {
+                QCOMPARE(shown, name);
+                continue;
+            }
+            ++translated;
+            QCOMPARE(shown, "images/" + file.chopped(4).toStdString() + ".en.svg");
+            const QStringList english = wordsOfPicture(QString::fromStdString(shown));
+            QCOMPARE(english.size(), russian.size());
+            for (const QString& word : english)
+                QVERIFY2(!hasCyrillic(word), qPrintable(file + ": " + word));
+        }
+        QCOMPARE(translated, 2);
+        QCOMPARE(wordsOfPicture(QStringLiteral("images/source.en.svg")).filter(QStringLiteral("POWER SUPPLY")).size(), 1);
+        QCOMPARE(wordsOfPicture(QStringLiteral("images/voltammeter.en.svg")).filter(QStringLiteral("VOLTAMMETER")).size(), 1);
+    }
+
     // The authors window's lines are padded to a width: no language's line is longer.
     void authorsLinesFit()
     {
@@ -230,6 +281,9 @@ private slots:
         QCOMPARE(form.mnuFile.Caption, std::string(shows("&Файл", "&File")));
         QCOMPARE(forms::buttonCaptions().yes, std::string(shows("Да", "Yes")));
         QCOMPARE(form.HScroll3.Unit, std::string(shows("В", "V")));
+        QCOMPARE(form.Image1.Picture.get(), std::string(shows("images/source.svg", "images/source.en.svg")));
+        QCOMPARE(form.Image3.Picture.get(), std::string(shows("images/voltammeter.svg", "images/voltammeter.en.svg")));
+        QCOMPARE(form.Image2.Picture.get(), std::string("images/rheostat.svg"));
     }
 };
 

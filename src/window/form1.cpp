@@ -71,7 +71,7 @@ void setUpSlider(forms::HScrollBar& slider, std::int16_t min, std::int16_t max, 
 
 void setUpPicture(forms::Image& image, const char* resource, const char* tip)
 {
-    image.Picture = resource;
+    image.Picture = texts::picture(resource);
     image.ToolTipText = tr(tip);
     image.Stretch = true;
 }

@@ -65,4 +65,18 @@ const char* tr(std::string_view context, const char* text)
     return translated(std::string(context) + '\x04' + text, text, language());
 }
 
+std::string picture(const std::string& name)
+{
+    return picture(name, language());
+}
+
+std::string picture(const std::string& name, Language language)
+{
+    const auto& made = translatedPictures[int(language)];
+    if (std::find(made.begin(), made.end(), name) == made.end())
+        return name;
+    const std::string::size_type dot = name.find_last_of('.');
+    return name.substr(0, dot) + "." + languageCode(language) + name.substr(dot);
+}
+
 } // namespace texts

@@ -67,7 +67,19 @@ for (const [locale, address, separator, shown] of [
     assert.equal(await page.locator('.scrollbar').first().getAttribute('aria-label'), shown.rheostat);
     assert.ok(await bench.ammeterShows(page, ` 0${separator}000`), 'the ammeter reads zero');
 
+    // The instruments' pictures with their printed words in the bench's language, fetched and
+    // drawn; the other language's not fetched.
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+      .map((entry) => new URL(entry.name).pathname).filter((name) => name.startsWith('/images/')));
+    const inEnglish = ['/images/source.en.svg', '/images/voltammeter.en.svg'];
+    const inRussian = ['/images/source.svg', '/images/voltammeter.svg'];
+    const [own, others] = shown === english ? [inEnglish, inRussian] : [inRussian, inEnglish];
+    for (const name of own) assert.ok(fetched.includes(name), `${name} fetched: ${fetched}`);
+    for (const name of others) assert.ok(!fetched.includes(name), `${name} not fetched: ${fetched}`);
     const g = await bench.layout(page);
+    const bare = await bench.pixel(page, g.bareSpot.x, g.bareSpot.y);
+    for (const instrument of [g.source, g.meter])
+      await bench.waitForColour(page, instrument.left + instrument.width / 2, instrument.top + instrument.height / 2, bare, { other: true });
     await bench.clickAt(page, g.sourceSpot);
     await page.waitForFunction(() => document.querySelector('#bench').classList.contains('locked'));
     await bench.until(() => bench.ammeterShows(page, ` 0${separator}094`), 'the ammeter reads 0.094 A');
@@ -128,7 +140,9 @@ test('the served font holds every character of the English texts the program wri
   const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');
   const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8' });
   const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
-  const characters = new Set(catalogue.filter((e) => e.msgctxt !== 'page').flatMap((e) => Array.from(e.msgstr)));
+  // The page's own texts are written by the browser, the pictures' words by the pictures.
+  const written = catalogue.filter((e) => e.msgctxt !== 'page' && e.msgctxt !== 'picture');
+  const characters = new Set(written.flatMap((e) => Array.from(e.msgstr)));
   for (const character of 'NSWEBh=µ') assert.ok(characters.has(character), `the texts are read: ${character}`);
   const missing = [...characters].filter((character) => character !== '\n' && !held.has(character.codePointAt(0)));
   assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');

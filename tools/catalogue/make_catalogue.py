@@ -7,6 +7,11 @@ Writes into the output folder, each file only when its content changes:
   texts/catalogue.cpp  each language's translations of the program's texts, sorted by key
   page_texts.json      each language's translations of the web page's own texts
                        (msgctxt "page"), by msgid, for the page to carry in itself
+  images/<name>.<code>.svg
+                       each picture of the pictures folder whose printed words (its <text>
+                       elements) the language translates (msgctxt "picture"), made anew in
+                       that language; the catalogue lists them by the picture's resource
+                       name ("images/<name>.svg")
 
 A po file names its language in its header: "Language: <code>" (the file's name) and
 "Language-Team: <the language's English name>", which names it in the code
@@ -19,6 +24,9 @@ import re
 import sys
 
 PAGE_CONTEXT = 'page'
+PICTURE_CONTEXT = 'picture'
+# A picture's printed words: the content of a <text> element, with no markup in it.
+PICTURE_TEXT = re.compile(r'(<text\b[^>]*>)([^<]*)(</text>)')
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\', 'r': '\r'}
 
 
@@ -83,17 +91,19 @@ def language_of(path):
     name = fields.get('Language-Team', '').split('<')[0].strip()
     if not re.fullmatch(r'[A-Z][A-Za-z]*', name):
         raise SystemExit(f'{path}: the header\'s "Language-Team:" must name the language in English, not {name!r}')
-    program, page = {}, {}
+    program, page, picture = {}, {}, {}
     for e in found:
         if e['msgid'] == '' or e.get('fuzzy') or e['msgstr'] == '':
             continue
         context = e.get('msgctxt')
         if context == PAGE_CONTEXT:
             page[e['msgid']] = e['msgstr']
+        elif context == PICTURE_CONTEXT:
+            picture[e['msgid']] = e['msgstr']
         else:
             key = e['msgid'] if context is None else context + '\x04' + e['msgid']
             program[key] = e['msgstr']
-    return code, name, program, page
+    return code, name, program, page, picture
 
 
 def cpp_string(text):
@@ -112,6 +122,26 @@ def cpp_string(text):
     return '"' + ''.join(out) + '"'
 
 
+def xml_text(text):
+    return text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;')
+
+
+def translated_picture(svg, words):
+    """The picture with each printed word the language translates put in its language; None if
+    it translates none of them."""
+    changed = False
+
+    def swap(match):
+        nonlocal changed
+        shown = match.group(2).replace('&lt;', '<').replace('&gt;', '>').replace('&amp;', '&')
+        if shown not in words:
+            return match.group(0)
+        changed = True
+        return match.group(1) + xml_text(words[shown]) + match.group(3)
+    made = PICTURE_TEXT.sub(swap, svg)
+    return made if changed else None
+
+
 def write(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text(encoding='utf-8') != text:
@@ -119,12 +149,13 @@ def write(path, text):
 
 
 def main():
-    if len(sys.argv) < 2:
-        raise SystemExit('usage: make_catalogue.py <output folder> <po file>...')
+    if len(sys.argv) < 3:
+        raise SystemExit('usage: make_catalogue.py <output folder> <pictures folder> <po file>...')
     output = pathlib.Path(sys.argv[1])
-    languages = sorted((language_of(pathlib.Path(p)) for p in sys.argv[2:]), key=lambda l: l[0])
-    names = ['Russian'] + [name for _, name, _, _ in languages]
-    codes = ['ru'] + [code for code, _, _, _ in languages]
+    originals = sorted(pathlib.Path(sys.argv[2]).glob('*.svg'))
+    languages = sorted((language_of(pathlib.Path(p)) for p in sys.argv[3:]), key=lambda l: l[0])
+    names = ['Russian'] + [name for _, name, _, _, _ in languages]
+    codes = ['ru'] + [code for code, _, _, _, _ in languages]
     if len(set(names)) != len(names):
         raise SystemExit(f'two po files name the same language: {names}')
     made = '// Made by tools/catalogue/make_catalogue.py from po/*.po; do not edit.\n'
@@ -137,21 +168,44 @@ def main():
     header += '// A translation: the Russian text, after its context and "\\x04" if it has one, and the text in the language.\n'
     header += 'struct Translation {\n    const char* key;\n    const char* text;\n};\n'
     header += '// Each language\'s translations, sorted by key (byte by byte); Russian has none.\n'
-    header += 'extern const std::span<const Translation> catalogue[languageCount];\n\n} // namespace texts\n'
+    header += 'extern const std::span<const Translation> catalogue[languageCount];\n'
+    header += '// Each language\'s pictures made anew with their printed words in it, by resource name\n'
+    header += '// ("images/source.svg" for images/source.<code>.svg); Russian has none.\n'
+    header += 'extern const std::span<const char* const> translatedPictures[languageCount];\n\n} // namespace texts\n'
     write(output / 'texts' / 'catalogue.h', header)
+
+    pictures = {code: [] for code in codes}
+    for code, _, _, _, words in languages:
+        for original in originals:
+            picture = translated_picture(original.read_text(encoding='utf-8'), words)
+            target = output / 'images' / f'{original.stem}.{code}.svg'
+            if picture is None:
+                target.unlink(missing_ok=True)
+                continue
+            write(target, picture)
+            pictures[code].append(f'images/{original.name}')
 
     source = made + '#include "texts/catalogue.h"\n\nnamespace texts {\n\nnamespace {\n'
     tables = ['{}']
-    for code, name, program, _ in languages:
+    for code, name, program, _, _ in languages:
         # UTF-8 byte order is code point order, which Python's sort follows.
         rows = [f'    {{{cpp_string(key)}, {cpp_string(program[key])}}},' for key in sorted(program)]
         source += f'\nconst Translation translations_{code}[] = {{\n' + '\n'.join(rows) + '\n};\n'
         tables.append(f'translations_{code}')
+    picture_tables = ['{}']
+    for code in codes[1:]:
+        if pictures[code]:
+            rows = ''.join(f'    {cpp_string(name)},\n' for name in pictures[code])
+            source += f'\nconst char* const pictures_{code}[] = {{\n{rows}}};\n'
+            picture_tables.append(f'pictures_{code}')
+        else:
+            picture_tables.append('{}')
     source += '\n} // namespace\n\n'
-    source += f'const std::span<const Translation> catalogue[languageCount] = {{{", ".join(tables)}}};\n\n}} // namespace texts\n'
+    source += f'const std::span<const Translation> catalogue[languageCount] = {{{", ".join(tables)}}};\n'
+    source += f'const std::span<const char* const> translatedPictures[languageCount] = {{{", ".join(picture_tables)}}};\n\n}} // namespace texts\n'
     write(output / 'texts' / 'catalogue.cpp', source)
 
-    page = {code: texts for code, _, _, texts in languages}
+    page = {code: texts for code, _, _, texts, _ in languages}
     write(output / 'page_texts.json', json.dumps(page, ensure_ascii=False, sort_keys=True).replace('</', '<\\/') + '\n')
 
 
