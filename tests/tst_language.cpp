@@ -232,9 +232,9 @@ private slots:
             if (file.count(QLatin1Char('.')) > 1)
                 continue;
             const std::string name = "images/" + file.toStdString();
-            QCOMPARE(texts::picture(name, Language::Russian), name);
+            QCOMPARE(std::string(texts::picture(name.c_str(), Language::Russian)), name);
             const QStringList russian = wordsOfPicture(QString::fromStdString(name));
-            const std::string shown = texts::picture(name, Language::English);
+            const std::string shown = texts::picture(name.c_str(), Language::English);
             if (!std::any_of(russian.begin(), russian.end(), hasCyrillic)) {
                 QCOMPARE(shown, name);
                 continue;

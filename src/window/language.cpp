@@ -65,18 +65,17 @@ const char* tr(std::string_view context, const char* text)
     return translated(std::string(context) + '\x04' + text, text, language());
 }
 
-std::string picture(const std::string& name)
+const char* picture(const char* name)
 {
     return picture(name, language());
 }
 
-std::string picture(const std::string& name, Language language)
+const char* picture(const char* name, Language language)
 {
-    const auto& made = translatedPictures[int(language)];
-    if (std::find(made.begin(), made.end(), name) == made.end())
-        return name;
-    const std::string::size_type dot = name.find_last_of('.');
-    return name.substr(0, dot) + "." + languageCode(language) + name.substr(dot);
+    for (const TranslatedPicture& translated : translatedPictures[int(language)])
+        if (std::strcmp(translated.picture, name) == 0)
+            return translated.made;
+    return name;
 }
 
 } // namespace texts

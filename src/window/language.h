@@ -32,8 +32,8 @@ const char* tr(std::string_view context, const char* text);
 // A picture's resource name as the bench shows it ("images/source.svg"): the picture made anew
 // with its printed words in the bench's language, or in the one given, where the catalogue has
 // it ("images/source.en.svg"); the picture itself otherwise.
-std::string picture(const std::string& name);
-std::string picture(const std::string& name, Language language);
+const char* picture(const char* name);
+const char* picture(const char* name, Language language);
 
 // The context of the compass marks, whose «В» is not the volt's.
 inline constexpr std::string_view compassContext = "compass";

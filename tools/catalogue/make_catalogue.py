@@ -169,9 +169,11 @@ def main():
     header += 'struct Translation {\n    const char* key;\n    const char* text;\n};\n'
     header += '// Each language\'s translations, sorted by key (byte by byte); Russian has none.\n'
     header += 'extern const std::span<const Translation> catalogue[languageCount];\n'
-    header += '// Each language\'s pictures made anew with their printed words in it, by resource name\n'
-    header += '// ("images/source.svg" for images/source.<code>.svg); Russian has none.\n'
-    header += 'extern const std::span<const char* const> translatedPictures[languageCount];\n\n} // namespace texts\n'
+    header += '// A picture made anew with its printed words in a language: the resource names of the\n'
+    header += '// picture and of the one made ("images/source.svg", "images/source.en.svg").\n'
+    header += 'struct TranslatedPicture {\n    const char* picture;\n    const char* made;\n};\n'
+    header += '// Each language\'s pictures made anew; Russian has none.\n'
+    header += 'extern const std::span<const TranslatedPicture> translatedPictures[languageCount];\n\n} // namespace texts\n'
     write(output / 'texts' / 'catalogue.h', header)
 
     pictures = {code: [] for code in codes}
@@ -183,7 +185,7 @@ def main():
                 target.unlink(missing_ok=True)
                 continue
             write(target, picture)
-            pictures[code].append(f'images/{original.name}')
+            pictures[code].append((f'images/{original.name}', f'images/{target.name}'))
 
     source = made + '#include "texts/catalogue.h"\n\nnamespace texts {\n\nnamespace {\n'
     tables = ['{}']
@@ -195,14 +197,14 @@ def main():
     picture_tables = ['{}']
     for code in codes[1:]:
         if pictures[code]:
-            rows = ''.join(f'    {cpp_string(name)},\n' for name in pictures[code])
-            source += f'\nconst char* const pictures_{code}[] = {{\n{rows}}};\n'
+            rows = ''.join(f'    {{{cpp_string(name)}, {cpp_string(made)}}},\n' for name, made in pictures[code])
+            source += f'\nconst TranslatedPicture pictures_{code}[] = {{\n{rows}}};\n'
             picture_tables.append(f'pictures_{code}')
         else:
             picture_tables.append('{}')
     source += '\n} // namespace\n\n'
     source += f'const std::span<const Translation> catalogue[languageCount] = {{{", ".join(tables)}}};\n'
-    source += f'const std::span<const char* const> translatedPictures[languageCount] = {{{", ".join(picture_tables)}}};\n\n}} // namespace texts\n'
+    source += f'const std::span<const TranslatedPicture> translatedPictures[languageCount] = {{{", ".join(picture_tables)}}};\n\n}} // namespace texts\n'
     write(output / 'texts' / 'catalogue.cpp', source)
 
     page = {code: texts for code, _, _, texts, _ in languages}
