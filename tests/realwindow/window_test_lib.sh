@@ -108,7 +108,7 @@ start_accessibility_bus() {
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-box() { # box TITLE: the shown window titled TITLE exactly, a message box's say
+box() { # box TITLE: the shown window whose title is exactly TITLE, such as a message box
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 box_shown() { [ -n "$(box "$1")" ]; }
