@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -114,18 +115,22 @@ void TestArtwork::picture_data()
     // Corners, and the open strip at x = 190 where the coil-circuit wire passes the switch.
     const Points switchOutside{{0.5, 0.5}, {199.5, 0.5}, {199.5, 129.5}, {0.5, 129.5}, {190, 65}};
 
-    QTest::newRow("power source") << "source.svg" << 200 << 96 << true << 0.95
-                                  << Points{{0.77, 0.78}, {0.84, 0.78}}
-                                  << QStringList{"terminal-minus", "terminal-plus"}
-                                  << Points{{0.5, 0.5}, {199.5, 0.5}, {199.5, 95.5}, {0.5, 95.5}};
+    // The instruments with words on them come twice: as drawn, and as the build makes them
+    // anew with the words in English.
+    for (const auto& [language, suffix] : {std::pair{"", ".svg"}, std::pair{", English", ".en.svg"}}) {
+        QTest::newRow(qPrintable(QStringLiteral("power source") + language))
+            << QStringLiteral("source") + suffix << 200 << 96 << true << 0.95 << Points{{0.77, 0.78}, {0.84, 0.78}}
+            << QStringList{"terminal-minus", "terminal-plus"}
+            << Points{{0.5, 0.5}, {199.5, 0.5}, {199.5, 95.5}, {0.5, 95.5}};
+        QTest::newRow(qPrintable(QStringLiteral("voltammeter") + language))
+            << QStringLiteral("voltammeter") + suffix << 300 << 386 << true << 0.95
+            << Points{{0.08, 0.08}, {0.88, 0.08}} << QStringList{"terminal-minus", "terminal-plus"}
+            << Points{{0.5, 0.5}, {299.5, 0.5}, {299.5, 385.5}, {0.5, 385.5}};
+    }
     QTest::newRow("rheostat") << "rheostat.svg" << 200 << 76 << true << 0.55
                               << Points{{0.04, 0.13}, {0.14, 0.78}}
                               << QStringList{"terminal-rail", "terminal-winding"}
                               << Points{{0.5, 0.5}, {199.5, 75.5}, {100, 65}, {60, 75}};
-    QTest::newRow("voltammeter") << "voltammeter.svg" << 300 << 386 << true << 0.95
-                                 << Points{{0.08, 0.08}, {0.88, 0.08}}
-                                 << QStringList{"terminal-minus", "terminal-plus"}
-                                 << Points{{0.5, 0.5}, {299.5, 0.5}, {299.5, 385.5}, {0.5, 385.5}};
     QTest::newRow("switch thrown right") << "switch-right.svg" << 200 << 130 << true << 0.8 << switchPosts
                                          << switchPostIds << switchOutside;
     QTest::newRow("switch thrown left") << "switch-left.svg" << 200 << 130 << true << 0.8 << switchPosts
@@ -211,7 +216,7 @@ void TestArtwork::drawnWithWhatQtSvgSupports_data()
 {
     QTest::addColumn<QString>("file");
     for (const char* file : {"source.svg", "rheostat.svg", "voltammeter.svg", "switch-right.svg", "switch-left.svg",
-                             "lamp.svg", "icon.svg", "authors.svg"})
+                             "lamp.svg", "icon.svg", "authors.svg", "source.en.svg", "voltammeter.en.svg"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 
