@@ -88,10 +88,16 @@ quiet=$(controls)
 xdotool key Tab Tab
 settled() { [ "$(controls)" != "$quiet" ]; }
 check "the program answers the keyboard after the storm" wait_for "the storm to be handled" 120 settled
-# A click half a second after the last: two clicks closer than the double-click interval (0.4 s)
-# make a double-click, which the bench takes as one click. The pause spaces the clicks' times;
-# a busy machine only spaces them more.
-click_apart() { sleep 0.5; xdotool click 1; }
+# Two presses close in time make a double-click, which the bench takes as one click, but only
+# when the second lands near the first: Qt starts the double-click interval afresh when the
+# pointer moves further than its double-click distance (5 pixels). So each click on the source
+# after this one lands 20 pixels or more from the last, however quickly it follows.
+SOURCE_Y=30
+click_apart() {
+    SOURCE_Y=$((100 - SOURCE_Y))
+    at 30 "$SOURCE_Y"
+    xdotool click 1
+}
 before=$(caption)
 xdotool click 1
 toggled() { [ "$(caption)" != "$before" ]; }
