@@ -6,14 +6,15 @@
 #   <build>/generated/images/<name>.<code>.svg     the pictures with their printed words in a
 #                                                  language (msgctxt "picture")
 # Sets BENCH_CATALOGUE_INCLUDE, BENCH_CATALOGUE_SOURCE, BENCH_PAGE_TEXTS (the page's texts as a
-# JavaScript object literal, by language code) and BENCH_TRANSLATED_PICTURES (the made pictures).
+# JavaScript object literal, by language code), BENCH_PICTURES (the pictures as drawn, in
+# resources/images) and BENCH_TRANSLATED_PICTURES (the pictures made anew).
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(catalogue_script ${PROJECT_SOURCE_DIR}/tools/catalogue/make_catalogue.py)
 file(GLOB BENCH_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(pictures_folder ${PROJECT_SOURCE_DIR}/resources/images)
-file(GLOB pictures CONFIGURE_DEPENDS ${pictures_folder}/*.svg)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BENCH_PO_FILES} ${pictures} ${catalogue_script})
+file(GLOB BENCH_PICTURES CONFIGURE_DEPENDS ${pictures_folder}/*.svg)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BENCH_PO_FILES} ${BENCH_PICTURES} ${catalogue_script})
 
 set(BENCH_CATALOGUE_INCLUDE ${CMAKE_BINARY_DIR}/generated)
 execute_process(COMMAND ${Python3_EXECUTABLE} ${catalogue_script} ${BENCH_CATALOGUE_INCLUDE} ${pictures_folder}
