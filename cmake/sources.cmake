@@ -8,12 +8,14 @@ file(GLOB BENCH_CORE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/circuit/*.cpp
     ${PROJECT_SOURCE_DIR}/src/galvanometer/*.cpp
     ${PROJECT_SOURCE_DIR}/src/current/*.cpp
-    ${PROJECT_SOURCE_DIR}/src/help/*.cpp)
+    ${PROJECT_SOURCE_DIR}/src/help/*.cpp
+    ${PROJECT_SOURCE_DIR}/src/journal/*.cpp)
 file(GLOB BENCH_CORE_HEADERS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/forms/*.h
     ${PROJECT_SOURCE_DIR}/src/window/*.h
     ${PROJECT_SOURCE_DIR}/src/circuit/*.h
     ${PROJECT_SOURCE_DIR}/src/galvanometer/*.h
     ${PROJECT_SOURCE_DIR}/src/current/*.h
-    ${PROJECT_SOURCE_DIR}/src/help/*.h)
+    ${PROJECT_SOURCE_DIR}/src/help/*.h
+    ${PROJECT_SOURCE_DIR}/src/journal/*.h)
 list(APPEND BENCH_CORE_SOURCES ${BENCH_CATALOGUE_SOURCE})

@@ -1,0 +1,209 @@
+// Writing and reading the journal's CSV file.
+#include "journal/csv.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace journal {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t columnCount = 9;
+constexpr int currentDecimals = 3; // the ammeter's digits
+
+std::string quoted(const std::string& field, char separator)
+{
+    if (field.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string::npos)
+        return field;
+    std::string text = "\"";
+    for (char c : field) {
+        if (c == '"')
+            text += '"';
+        text += c;
+    }
+    return text + "\"";
+}
+
+void writeLine(std::string& text, const std::vector<std::string>& fields, char separator)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += quoted(fields[i], separator);
+    }
+    text += "\r\n";
+}
+
+// The shortest decimal form that keeps the value as recorded (at most six decimals).
+std::string number(double value, char decimalSeparator)
+{
+    std::string text = fixed(value, 6, decimalSeparator);
+    if (text.find(decimalSeparator) != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == decimalSeparator)
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string angle(const std::optional<double>& value, char decimalSeparator)
+{
+    return value ? number(*value, decimalSeparator) : std::string{};
+}
+
+// Splits one line into fields; a quoted field may hold the separator and doubled quotes.
+// Empty when the quotes do not close.
+std::optional<std::vector<std::string>> splitLine(std::string_view line, char separator)
+{
+    std::vector<std::string> fields(1);
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                inQuotes = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"') {
+            inQuotes = true;
+        } else if (c == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (inQuotes)
+        return std::nullopt;
+    return fields;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
+        lines.pop_back();
+    return lines;
+}
+
+bool validUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = std::uint8_t(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t j = 1; j < length; ++j)
+            if ((std::uint8_t(text[i + j]) >> 6) != 0x2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// The value after a "label;value" line.
+std::optional<std::string> labelledValue(std::string_view line, char separator)
+{
+    const auto fields = splitLine(line, separator);
+    if (!fields || fields->size() != 2)
+        return std::nullopt;
+    return (*fields)[1];
+}
+
+} // namespace
+
+std::string writeCsv(const Document& document, const Instrument& instrument, CsvStyle style,
+                     const CsvLabels& labels)
+{
+    const char sep = style.fieldSeparator;
+    const char dec = style.decimalSeparator;
+    std::string text{byteOrderMark};
+    writeLine(text, {labels.place, document.place}, sep);
+    writeLine(text, {labels.date, document.date}, sep);
+    writeLine(text, {labels.columns.begin(), labels.columns.end()}, sep);
+    for (std::size_t i = 0; i < document.rows.size(); ++i) {
+        const Row& row = document.rows[i];
+        const RunResult run = processRun(row, instrument);
+        writeLine(text,
+                  {std::to_string(i + 1), number(row.reading.emf, dec), number(row.reading.internalResistance, dec),
+                   number(row.reading.rheostat, dec), fixed(row.reading.current, currentDecimals, dec),
+                   angle(row.alpha1, dec), angle(row.alpha2, dec),
+                   run.meanAngle ? fixed(*run.meanAngle, 2, dec) : std::string{},
+                   run.field ? fixed(*run.field, fieldDecimals, dec) : std::string{}},
+                  sep);
+    }
+    return text;
+}
+
+CsvRead readCsv(std::string_view text)
+{
+    using Kind = CsvError::Kind;
+    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
+    if (!validUtf8(text) || text.find('\0') != std::string_view::npos)
+        return {std::nullopt, {Kind::NotText, 0}};
+    const auto lines = splitLines(text);
+    if (lines.size() < 3)
+        return {std::nullopt, {Kind::NotJournal, int(lines.size()) + 1}};
+
+    // The heading line tells the style: nine fields parted by ';' or by ','.
+    CsvStyle style = russianCsv;
+    auto heading = splitLine(lines[2], style.fieldSeparator);
+    if (!heading || heading->size() != columnCount) {
+        style = englishCsv;
+        heading = splitLine(lines[2], style.fieldSeparator);
+    }
+    if (!heading || heading->size() != columnCount)
+        return {std::nullopt, {Kind::NotJournal, 3}};
+    const auto place = labelledValue(lines[0], style.fieldSeparator);
+    if (!place)
+        return {std::nullopt, {Kind::NotJournal, 1}};
+    const auto date = labelledValue(lines[1], style.fieldSeparator);
+    if (!date)
+        return {std::nullopt, {Kind::NotJournal, 2}};
+
+    Document document{*place, *date, {}};
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        const int lineNumber = int(i) + 1;
+        const auto fields = splitLine(lines[i], style.fieldSeparator);
+        if (!fields || fields->size() != columnCount)
+            return {std::nullopt, {Kind::FieldCount, lineNumber}};
+        Row row;
+        double* readings[] = {&row.reading.emf, &row.reading.internalResistance, &row.reading.rheostat,
+                              &row.reading.current};
+        for (std::size_t column = 0; column < 4; ++column) {
+            const auto value = readNumber((*fields)[column + 1], style.decimalSeparator);
+            if (!value || *value < 0)
+                return {std::nullopt, {Kind::BadNumber, lineNumber}};
+            *readings[column] = *value;
+        }
+        for (int which = 1; which <= 2; ++which) {
+            const std::string& field = (*fields)[std::size_t(4 + which)];
+            const AngleInput input = readAngle(field);
+            // The file's own separator only: a point in a Russian file is a damaged field.
+            const bool otherSeparator = field.find(style.decimalSeparator == ',' ? '.' : ',') != std::string::npos;
+            if (input.error != AngleError::None || otherSeparator)
+                return {std::nullopt, {Kind::BadAngle, lineNumber}};
+            (which == 1 ? row.alpha1 : row.alpha2) = input.value;
+        }
+        document.rows.push_back(row);
+    }
+    return {document, {}};
+}
+
+} // namespace journal
