@@ -17,6 +17,7 @@ namespace forms {
 class Control;
 class Form;
 class HScrollBar;
+class InputControlFactory;
 class PictureBox;
 class Timer;
 
@@ -104,6 +105,8 @@ public:
     // assistive technology reads and, if the control is a tab stop, the keyboard focuses: it
     // shows the focus mark round the control, and Space or Enter on it is Form::keyboardClick.
     virtual std::unique_ptr<ControlPeer> createStandIn(Control& control) = 0;
+    // Makes the widgets of the window's buttons, text boxes and grids.
+    virtual InputControlFactory& inputControls() = 0;
 };
 
 class Backend {

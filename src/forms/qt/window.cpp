@@ -199,6 +199,7 @@ QtWindowPeer::QtWindowPeer(Form& form) : form_(form), window_(new FormWindow(for
     surface_ = new SurfaceWidget(form, window_);
     window_->setCentralWidget(surface_);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    inputControls_ = std::make_unique<QtInputControls>(surface_);
 }
 
 QtWindowPeer::~QtWindowPeer()

@@ -5,6 +5,7 @@
 
 #include "forms/backend.h"
 #include "forms/qt/canvas.h"
+#include "forms/qt/input_widgets.h"
 #include "forms/qt/menu_keys.h"
 #include "forms/qt/tiles.h"
 
@@ -105,6 +106,7 @@ public:
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
     std::unique_ptr<ControlPeer> createStandIn(Control& control) override;
+    InputControlFactory& inputControls() override { return *inputControls_; }
 
 private:
     void update(const QRectF& area);
@@ -117,6 +119,7 @@ private:
     TileGrid dirtyLogicalTiles_{32};
     bool flushPending_ = false;
     MenuAccessKeys menuKeys_;
+    std::unique_ptr<QtInputControls> inputControls_;
 };
 
 } // namespace forms::qt

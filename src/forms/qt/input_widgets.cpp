@@ -1,0 +1,205 @@
+// The push button, the text box and the grid on Qt.
+#include "forms/qt/input_widgets.h"
+
+#include "forms/runtime.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace forms::qt {
+
+namespace {
+
+QRect pixelRect(const Control& control)
+{
+    const RectF r = control.pixelRect();
+    return QRect(int(r.left), int(r.top), int(r.width), int(r.height));
+}
+
+// Place, visibility, tooltip and accessible name from the control.
+void syncCommon(QWidget* widget, const Control& control)
+{
+    widget->setGeometry(pixelRect(control));
+    widget->setVisible(control.Visible);
+    widget->setToolTip(QString::fromStdString(control.ToolTipText));
+    widget->setAccessibleName(QString::fromStdString(control.Access.get().name));
+}
+
+QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+} // namespace
+
+QtButton::QtButton(CommandButton& button, QWidget* parent) : QPushButton(parent), button_(button)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { runHandler([this] { button_.userPressed(); }); });
+    sync();
+}
+
+void QtButton::sync()
+{
+    syncCommon(this, button_);
+    setText(qs(button_.Caption));
+    setEnabled(button_.Enabled);
+    // Without a name of its own the button is read out by its caption.
+    if (button_.Access.get().name.empty())
+        setAccessibleName(qs(button_.plainCaption()));
+}
+
+// Enter presses a focused button, as Space does.
+void QtButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+QtLineBox::QtLineBox(TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box)
+{
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (!syncing_)
+            runHandler([this, typed] { box_.userEdited(typed.toStdString()); });
+    });
+    sync();
+}
+
+void QtLineBox::sync()
+{
+    syncing_ = true;
+    syncCommon(this, box_);
+    if (QLineEdit::text() != qs(box_.Text))
+        setText(qs(box_.Text));
+    setReadOnly(box_.Locked);
+    syncing_ = false;
+}
+
+QtMultiLineBox::QtMultiLineBox(TextBox& box, QWidget* parent) : QPlainTextEdit(parent), box_(box)
+{
+    // Tab goes on to the next control instead of into the text.
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!syncing_)
+            runHandler([this] { box_.userEdited(toPlainText().toStdString()); });
+    });
+    sync();
+}
+
+void QtMultiLineBox::sync()
+{
+    syncing_ = true;
+    syncCommon(this, box_);
+    if (toPlainText() != qs(box_.Text))
+        setPlainText(qs(box_.Text));
+    setReadOnly(box_.Locked);
+    // A locked box's text can still be selected and copied from the keyboard.
+    if (box_.Locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    syncing_ = false;
+}
+
+QtGrid::QtGrid(Grid& grid, QWidget* parent) : QTableWidget(parent), grid_(grid)
+{
+    setTabKeyNavigation(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setWordWrap(false);
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (syncing_)
+            return;
+        const int row = item->row();
+        const int column = item->column();
+        const std::string typed = item->text().toStdString();
+        runHandler([this, row, column, typed] { grid_.userEdited(row, column, typed); });
+    });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        if (!syncing_)
+            runHandler([this, row, column] { grid_.userMoved(row, column); });
+    });
+    sync();
+}
+
+void QtGrid::sync()
+{
+    syncing_ = true;
+    syncCommon(this, grid_);
+    const auto& headings = grid_.Headings.get();
+    const int columns = int(headings.size());
+    if (columnCount() != columns)
+        setColumnCount(columns);
+    for (int column = 0; column < columns; ++column) {
+        const QString heading = qs(headings[std::size_t(column)]);
+        QTableWidgetItem* header = horizontalHeaderItem(column);
+        if (!header || header->text() != heading)
+            setHorizontalHeaderItem(column, new QTableWidgetItem(heading));
+    }
+    const int rows = grid_.rowCount();
+    if (rowCount() != rows)
+        setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTableWidgetItem* cell = item(row, column);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                setItem(row, column, cell);
+            }
+            const QString shown = qs(grid_.cell(row, column));
+            if (cell->text() != shown)
+                cell->setText(shown);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (grid_.editable(column))
+                flags |= Qt::ItemIsEditable;
+            if (cell->flags() != flags)
+                cell->setFlags(flags);
+            cell->setTextAlignment(Qt::AlignCenter);
+        }
+    }
+    syncing_ = false;
+}
+
+void QtGrid::showCurrentCell(int row, int column)
+{
+    if (row == currentRow() && column == currentColumn())
+        return;
+    syncing_ = true;
+    setCurrentCell(row, column);
+    syncing_ = false;
+}
+
+// Enter opens an editable cell, as F2 does; in an open cell it keeps what was typed.
+void QtGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != QAbstractItemView::EditingState && currentItem()
+        && (currentItem()->flags() & Qt::ItemIsEditable)) {
+        event->accept();
+        editItem(currentItem());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+std::unique_ptr<ButtonPeer> QtInputControls::createButton(CommandButton& button)
+{
+    return std::make_unique<QtButton>(button, parent_);
+}
+
+std::unique_ptr<TextBoxPeer> QtInputControls::createTextBox(TextBox& box)
+{
+    if (box.MultiLine)
+        return std::make_unique<QtMultiLineBox>(box, parent_);
+    return std::make_unique<QtLineBox>(box, parent_);
+}
+
+std::unique_ptr<GridPeer> QtInputControls::createGrid(Grid& grid)
+{
+    return std::make_unique<QtGrid>(grid, parent_);
+}
+
+} // namespace forms::qt
