@@ -118,7 +118,8 @@ public:
     virtual void processPending() = 0;
     // Blocks until at least one event has arrived, then runs the handlers of what is pending.
     virtual void waitForMoreEvents() = 0;
-    // A modal box with no icon; style 0: OK, 4: Yes and No. Returns 1 (OK), 6 (Yes) or 7 (No).
+    // A modal box with no icon; style 0: OK, 3: Yes, No and Cancel, 4: Yes and No. Returns
+    // 1 (OK), 2 (Cancel), 6 (Yes) or 7 (No); closing a box that has Cancel answers Cancel.
     virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
     // The screen in logical pixels.
     virtual double screenWidth() const = 0;

@@ -251,6 +251,8 @@ public:
     const std::string& name() const { return name_; }
     std::string Caption;
     bool Visible = true;
+    // The key that chooses the item while its window is active, such as "Ctrl+J"; none if empty.
+    std::string Shortcut;
     std::function<void()> Click;
     const std::vector<MenuItem*>& items() const { return items_; }
 

@@ -55,7 +55,7 @@ int MsgBox(const std::string& text, int style, const std::string& title)
     // the open overload message) is not shown twice: it answers as its safe button.
     const std::pair<std::string, std::string> box{title, text};
     if (std::find(openBoxes.begin(), openBoxes.end(), box) != openBoxes.end())
-        return style == vbYesNo ? vbNo : vbOK;
+        return style == vbYesNo ? vbNo : style == vbYesNoCancel ? vbCancel : vbOK;
     openBoxes.push_back(box);
     struct Closing {
         ~Closing() { openBoxes.pop_back(); }

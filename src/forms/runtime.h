@@ -24,13 +24,15 @@ void WaitForEvents();
 
 // Message box styles and answers.
 constexpr int vbOKOnly = 0;
+constexpr int vbYesNoCancel = 3;
 constexpr int vbYesNo = 4;
 constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
 
 // A modal box; the same title and text asked for while that box is still open is not shown
-// again and answers as its safe button (OK, or No).
+// again and answers as its safe button (OK, No, or Cancel).
 int MsgBox(const std::string& text, int style, const std::string& title);
 using MessageBoxFunction = std::function<int(const std::string& text, int style, const std::string& title)>;
 // Replaces the message box; an empty function restores the front end's own.
@@ -41,6 +43,7 @@ struct ButtonCaptions {
     std::string ok = "ОК";
     std::string yes = "Да";
     std::string no = "Нет";
+    std::string cancel = "Отмена";
 };
 void setButtonCaptions(ButtonCaptions captions);
 const ButtonCaptions& buttonCaptions();

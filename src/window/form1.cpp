@@ -203,6 +203,10 @@ void Form1::setUpDesign()
     mnuFileSpravka3.Caption = tr(texts::menuSlideWire);
     mnuHelpSep1.Caption = "-";
     mnuFilesHistory.Caption = tr(texts::menuWheatstone);
+    mnuFileJournal.Caption = tr(texts::menuJournal);
+    mnuFileJournal.Shortcut = "Ctrl+J";
+    mnuFileRecord.Caption = tr(texts::menuRecord);
+    mnuFileRecord.Shortcut = "Ctrl+R";
     mnuHelp.Caption = tr(texts::menuHelp);
     mnuHelpInstruction.Caption = tr(texts::menuInstruction);
     mnuHelpUprav.Caption = tr(texts::menuControls);
@@ -210,7 +214,7 @@ void Form1::setUpDesign()
     mnuHelpAvtors.Caption = tr(texts::menuAuthors);
     mnuHelpAbout.Caption = tr(texts::menuAbout);
     // The message boxes' buttons, in the bench's language too.
-    forms::setButtonCaptions({tr(texts::buttonOk), tr(texts::buttonYes), tr(texts::buttonNo)});
+    forms::setButtonCaptions({tr(texts::buttonOk), tr(texts::buttonYes), tr(texts::buttonNo), tr(texts::buttonCancel)});
 
     // Both surfaces start in their background colours.
     Cls();
@@ -237,6 +241,8 @@ void Form1::connectHandlers()
     mnuHelpUprav.Click = [this] { mnuHelpUprav_Click(); };
     mnuHelpAvtors.Click = [this] { mnuHelpAvtors_Click(); };
     mnuHelpAbout.Click = [this] { mnuHelpAbout_Click(); };
+    mnuFileJournal.Click = [this] { mnuFileJournal_Click(); };
+    mnuFileRecord.Click = [this] { mnuFileRecord_Click(); };
 }
 
 Form2& Form1::Form2()

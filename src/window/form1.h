@@ -6,6 +6,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "window/form2.h"
+#include "window/form3.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     forms::MenuItem mnuFileSpravka3{mnuFile, "mnuFileSpravka3", "", false};
     forms::MenuItem mnuHelpSep1{mnuFile, "mnuHelpSep1", "", false};
     forms::MenuItem mnuFilesHistory{mnuFile, "mnuFilesHistory", "", false};
+    forms::MenuItem mnuFileSep2{mnuFile, "mnuFileSep2", "-"};
+    forms::MenuItem mnuFileJournal{mnuFile, "mnuFileJournal", ""};
+    forms::MenuItem mnuFileRecord{mnuFile, "mnuFileRecord", ""};
     forms::MenuItem mnuHelp{*this, "mnuHelp", ""};
     forms::MenuItem mnuHelpInstruction{mnuHelp, "mnuHelpInstruction", ""};
     forms::MenuItem mnuHelpUprav{mnuHelp, "mnuHelpUprav", ""};
@@ -68,6 +72,9 @@ public:
     // The authors window, created and loaded when first touched.
     ::Form2& Form2();
     bool form2Loaded() const { return form2_ && form2_->isLoaded(); }
+    // The measurement journal, created when first opened; its rows stay while the bench runs.
+    ::Form3& Form3();
+    bool form3Loaded() const { return form3_ && form3_->isLoaded(); }
 
     // --- Circuit and controls ---
     std::int16_t Edc = 0;        // EMF of the source, V (4 to 12)
@@ -153,10 +160,15 @@ public:
     void mnuHelpAvtors_Click();              // shows the authors window
     void mnuHelpAbout_Click();               // shows the About box
 
+    // --- Journal (window/journal_link.cpp) ---
+    void mnuFileJournal_Click();             // opens the measurement journal beside the bench
+    void mnuFileRecord_Click();              // records the bench's readings in the journal
+
 private:
     void setUpDesign();
     void connectHandlers();
     std::unique_ptr<::Form2> form2_;
+    std::unique_ptr<::Form3> form3_;
     bool revealWaiting_ = false;  // a reveal waits out its two seconds
     bool chargesRunning_ = false; // a run of the charges is under way
     bool resizedWhileRunning_ = false; // the window was resized while the charges ran

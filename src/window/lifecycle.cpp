@@ -35,9 +35,16 @@ void Form1::Form_Resize()
 // everything as it was.
 void Form1::Form_Unload(std::int16_t& Cancel)
 {
+    // Unsaved runs in the journal are offered for saving first.
+    if (form3_ && !form3_->mayEnd()) {
+        Cancel = 1;
+        return;
+    }
     if (forms::MsgBox(texts::tr(texts::exitQuestion), forms::vbYesNo, texts::tr(texts::exitTitle)) == forms::vbYes) {
         if (form2Loaded())
             Form2().Unload();
+        if (form3Loaded())
+            Form3().Unload();
         Unload();
         forms::End();
     } else {

@@ -131,9 +131,75 @@ inline constexpr const char* menuControls = "Управление";
 inline constexpr const char* menuAuthors = "Авторы";
 inline constexpr const char* menuAbout = "&О программе";
 
+// The measurement journal (Form3): its window, menu, buttons, table and notes.
+inline constexpr const char* menuJournal = "Журнал измерений";
+inline constexpr const char* menuRecord = "Записать показания";
+inline constexpr const char* journalCaption = "Журнал измерений";
+inline constexpr const char* journalMenu = "&Журнал";
+inline constexpr const char* journalRecord = "&Записать показания";
+inline constexpr const char* journalDelete = "&Удалить строку";
+inline constexpr const char* journalShowCalculation = "Показать &расчёт";
+inline constexpr const char* journalHideCalculation = "Скрыть &расчёт";
+inline constexpr const char* journalOpen = "&Открыть…";
+inline constexpr const char* journalSave = "&Сохранить…";
+inline constexpr const char* journalPrint = "&Печать…";
+inline constexpr const char* journalClose = "&Закрыть";
+inline constexpr const char* journalTable = "Таблица измерений";
+inline constexpr const char* journalGraph = "График зависимости tg α от силы тока";
+inline constexpr const char* journalCalculation = "Расчёт";
+// The table's columns, as the course's table heads them.
+inline constexpr const char* columnNumber = "№";
+inline constexpr const char* columnEmf = "ε, В";
+inline constexpr const char* columnInternal = "r, Ом";
+inline constexpr const char* columnRheostat = "R, Ом";
+inline constexpr const char* columnCurrent = "I, А";
+inline constexpr const char* columnAlpha1 = "α₁, °";
+inline constexpr const char* columnAlpha2 = "α₂, °";
+inline constexpr const char* columnMeanAngle = "α_ср, °";
+inline constexpr const char* columnField = "Bг, мкТл";
+// Notes beside the table: the run's number in place of %1, the angle's column in place of %2.
+inline constexpr const char* noteSourceOff = "Источник выключен: включите его, чтобы записать показания.";
+inline constexpr const char* noteRecorded = "Показания записаны в строку %1. Введите углы α₁ и α₂, прочитанные по шкале компаса.";
+inline constexpr const char* noteNotANumber = "Опыт %1, %2: введите число градусов, например 45 или 44,5.";
+inline constexpr const char* noteOutOfRange = "Опыт %1, %2: угол должен быть от 0 до 90°.";
+inline constexpr const char* noteNoRowChosen = "Выберите строку, которую нужно удалить.";
+// The calculation: what is missing while fewer than two runs give a field.
+inline constexpr const char* calculationHidden = "Расчёт скрыт. Обработайте результаты сами, затем нажмите «Показать расчёт», чтобы проверить себя.";
+inline constexpr const char* calculationMissing = "Для расчёта нужны хотя бы два опыта с обоими углами (от 0 до 90°, не равными 0); сейчас их %1.";
+// Each line of the calculation; the values in place of %1, %2…
+inline constexpr const char* calculationConstant = "k = %1 мкТл/А; ΔI = %2 А; Δα = %3°";
+inline constexpr const char* calculationRuns = "Число опытов n = %1";
+inline constexpr const char* calculationMean = "Среднее B̄г = %1 мкТл";
+inline constexpr const char* calculationDeviation = "S = √(Σ(Bгi − B̄г)² / (n(n − 1))) = %1 мкТл";
+inline constexpr const char* calculationRandom = "ΔB_сл = t·S = %1 · %2 = %3 мкТл (t для P = 0,95 и n = %4)";
+inline constexpr const char* calculationInstrument = "ΔB_пр = B̄г·√((ΔI/I)² + (2Δα / sin 2α)²) = %1 мкТл (I = %2 А, α = %3°)";
+inline constexpr const char* calculationTotal = "ΔBг = √(ΔB_сл² + ΔB_пр²) = %1 мкТл";
+inline constexpr const char* calculationResult = "Bг = (%1 ± %2) мкТл, P = 0,95; %3 %";
+inline constexpr const char* calculationSlope = "По графику: наклон s = %1 1/А, Bг = k/s = %2 мкТл";
+// The graph's axes.
+inline constexpr const char* graphCurrentAxis = "I, А";
+inline constexpr const char* graphTangentAxis = "tg α";
+// Files: the dialog's kind of file, the file's first lines, the name a saved journal is
+// offered under, and what went wrong.
+inline constexpr const char* fileFilter = "Таблица CSV (*.csv)";
+inline constexpr const char* fileName = "журнал.csv";
+inline constexpr const char* filePlace = "Место";
+inline constexpr const char* fileDate = "Дата";
+inline constexpr const char* placeDefault = "Установка по умолчанию (Bг = 20,4 мкТл)";
+inline constexpr const char* fileErrorTitle = "Журнал измерений";
+inline constexpr const char* fileNotSaved = "Не удалось сохранить журнал: файл не записан.";
+inline constexpr const char* fileNotRead = "Не удалось прочитать файл.";
+inline constexpr const char* fileNotText = "Файл не открыт: это не текстовый файл в кодировке UTF-8. Журнал остался прежним.";
+inline constexpr const char* fileNotJournal = "Файл не открыт: это не журнал измерений (строка %1). Журнал остался прежним.";
+inline constexpr const char* fileDamaged = "Файл не открыт: строка %1 повреждена. Журнал остался прежним.";
+inline constexpr const char* unsavedQuestion = "В журнале есть несохранённые измерения. Сохранить их?";
+inline constexpr const char* printNameLine = "Студент: ______________________________   Группа: __________";
+inline constexpr const char* printFailed = "Не удалось напечатать журнал.";
+
 // The message boxes' buttons.
 inline constexpr const char* buttonOk = "ОК";
 inline constexpr const char* buttonYes = "Да";
 inline constexpr const char* buttonNo = "Нет";
+inline constexpr const char* buttonCancel = "Отмена";
 
 } // namespace texts

@@ -1,6 +1,7 @@
 #include "forms/qt/backend.h"
 
 #include "forms/qt/accessibility.h"
+#include "forms/qt/files.h"
 #include "forms/qt/widgets.h"
 #include "forms/qt/window.h"
 #include "forms/runtime.h"
@@ -48,16 +49,23 @@ int QtBackend::messageBox(const std::string& text, int style, const std::string&
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), lines, QMessageBox::NoButton,
                     QApplication::activeWindow());
     const ButtonCaptions& captions = buttonCaptions();
-    if (style == vbYesNo) {
+    if (style == vbYesNo || style == vbYesNoCancel) {
         box.addButton(QMessageBox::Yes)->setText(QString::fromStdString(captions.yes));
         box.addButton(QMessageBox::No)->setText(QString::fromStdString(captions.no));
         box.setDefaultButton(QMessageBox::Yes);
+        if (style == vbYesNoCancel) {
+            QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+            cancel->setText(QString::fromStdString(captions.cancel));
+            box.setEscapeButton(cancel);
+        }
     } else {
         box.addButton(QMessageBox::Ok)->setText(QString::fromStdString(captions.ok));
     }
     const int answer = box.exec();
     if (style == vbYesNo)
         return answer == QMessageBox::Yes ? vbYes : vbNo;
+    if (style == vbYesNoCancel)
+        return answer == QMessageBox::Yes ? vbYes : answer == QMessageBox::No ? vbNo : vbCancel;
     return vbOK;
 }
 
@@ -115,6 +123,9 @@ void install()
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(QLatin1String(style)));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     installAccessibility();
+    setSaveFunction(saveWithDialog);
+    setOpenFileFunction(openWithDialog);
+    setPrintFunction(printWithDialog);
     setBackend(&backend);
 }
 

@@ -347,6 +347,8 @@ void addItems(QMenu* menu, const MenuItem& parent)
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(item->Caption));
+        if (!item->Shortcut.empty())
+            action->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
         QObject::connect(action, &QAction::triggered, menu, [item] {
             if (item->Click)
                 runHandler(item->Click);

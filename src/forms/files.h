@@ -1,0 +1,37 @@
+// Files and paper the user chooses: saving a text under a name the user picks, opening a text
+// the user picks, and printing a report on the printer the user picks. Each passes through one
+// replaceable function, which the front end sets at start-up and tests replace to answer and
+// record; none is there until then.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace forms {
+
+class PictureBox;
+
+enum class FileOutcome { Done, Cancelled, Failed };
+
+// Asks where to save `content` (UTF-8), suggesting `suggestedName`, and writes it there.
+// `filter` names the kind of file as a file dialog shows it: "CSV (*.csv)".
+FileOutcome SaveTextFile(const std::string& title, const std::string& suggestedName, const std::string& filter,
+                         const std::string& content);
+using SaveFunction = std::function<FileOutcome(const std::string& title, const std::string& suggestedName,
+                                               const std::string& filter, const std::string& content)>;
+void setSaveFunction(SaveFunction function);
+
+// Asks which file to open and reads it whole into `content`.
+FileOutcome OpenTextFile(const std::string& title, const std::string& filter, std::string& content);
+using OpenFileFunction = std::function<FileOutcome(const std::string& title, const std::string& filter,
+                                                   std::string& content)>;
+void setOpenFileFunction(OpenFileFunction function);
+
+// Asks which printer (or a PDF file) and prints a report of one page: `html` (a small subset:
+// headings, paragraphs, tables), in which <img src="picture"> stands for what `picture` shows.
+FileOutcome PrintReport(const std::string& title, const std::string& html, const PictureBox* picture);
+using PrintFunction = std::function<FileOutcome(const std::string& title, const std::string& html,
+                                                const PictureBox* picture)>;
+void setPrintFunction(PrintFunction function);
+
+} // namespace forms

@@ -1,0 +1,85 @@
+// Saving, opening and printing on Qt.
+#include "forms/qt/files.h"
+
+#include "forms/backend.h"
+#include "forms/controls.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace forms::qt {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString startFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+FileOutcome saveWithDialog(const std::string& title, const std::string& suggestedName, const std::string& filter,
+                           const std::string& content)
+{
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(title),
+                                                      startFolder() + '/' + qs(suggestedName), qs(filter));
+    if (path.isEmpty())
+        return FileOutcome::Cancelled;
+    // Written aside and put in place whole, so that a failure leaves an older file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileOutcome::Failed;
+    file.write(content.data(), qint64(content.size()));
+    return file.commit() ? FileOutcome::Done : FileOutcome::Failed;
+}
+
+FileOutcome openWithDialog(const std::string& title, const std::string& filter, std::string& content)
+{
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(title), startFolder(), qs(filter));
+    if (path.isEmpty())
+        return FileOutcome::Cancelled;
+    QFile file(path);
+    // A journal is small; anything of more than a few megabytes is not one.
+    constexpr qint64 largest = 4 << 20;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+        return FileOutcome::Failed;
+    const QByteArray bytes = file.readAll();
+    content.assign(bytes.constData(), std::size_t(bytes.size()));
+    return FileOutcome::Done;
+}
+
+void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture)
+{
+    QTextDocument document;
+    if (picture) {
+        if (auto* widget = dynamic_cast<QWidget*>(picture->controlPeer()))
+            document.addResource(QTextDocument::ImageResource, QUrl("picture"), widget->grab().toImage());
+    }
+    document.setHtml(qs(html));
+    document.setPageSize(printer.pageRect(QPrinter::Point).size());
+    document.print(&printer);
+}
+
+FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(qs(title));
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(qs(title));
+    if (dialog.exec() != QDialog::Accepted)
+        return FileOutcome::Cancelled;
+    printOn(printer, html, picture);
+    return FileOutcome::Done;
+}
+
+} // namespace forms::qt

@@ -1,0 +1,18 @@
+// Saving, opening and printing on Qt: Qt's file dialogs and print dialog (which also prints to
+// a PDF file).
+#pragma once
+
+#include "forms/files.h"
+
+class QPrinter;
+
+namespace forms::qt {
+
+FileOutcome saveWithDialog(const std::string& title, const std::string& suggestedName, const std::string& filter,
+                           const std::string& content);
+FileOutcome openWithDialog(const std::string& title, const std::string& filter, std::string& content);
+FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture);
+// Lays the report out on a printer already set up (a PDF file, in tests).
+void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture);
+
+} // namespace forms::qt

@@ -1,0 +1,69 @@
+// The measurement journal's window: the table of runs, the note beside it, the buttons and
+// menu, the graph of tg α against I and, when the student asks, the calculation and result.
+// The journal's rules are in journal/; this window shows them and takes the student's input.
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/input_controls.h"
+#include "journal/journal.h"
+#include "journal/processing.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class Form3 : public forms::Form {
+public:
+    Form3();
+
+    forms::Grid Grid1{*this, "Grid1"};
+    forms::Label LblNote{*this, "LblNote"};
+    forms::CommandButton CmdRecord{*this, "CmdRecord"};
+    forms::CommandButton CmdDelete{*this, "CmdDelete"};
+    forms::CommandButton CmdCalculation{*this, "CmdCalculation"};
+    forms::CommandButton CmdOpen{*this, "CmdOpen"};
+    forms::CommandButton CmdSave{*this, "CmdSave"};
+    forms::CommandButton CmdPrint{*this, "CmdPrint"};
+    forms::PictureBox PicGraph{*this, "PicGraph"};
+    forms::TextBox TxtCalculation{*this, "TxtCalculation", true};
+
+    forms::MenuItem mnuJournal{*this, "mnuJournal", ""};
+    forms::MenuItem mnuJournalRecord{mnuJournal, "mnuJournalRecord", ""};
+    forms::MenuItem mnuJournalDelete{mnuJournal, "mnuJournalDelete", ""};
+    forms::MenuItem mnuJournalCalculation{mnuJournal, "mnuJournalCalculation", ""};
+    forms::MenuItem mnuJournalSep1{mnuJournal, "mnuJournalSep1", "-"};
+    forms::MenuItem mnuJournalOpen{mnuJournal, "mnuJournalOpen", ""};
+    forms::MenuItem mnuJournalSave{mnuJournal, "mnuJournalSave", ""};
+    forms::MenuItem mnuJournalPrint{mnuJournal, "mnuJournalPrint", ""};
+    forms::MenuItem mnuJournalSep2{mnuJournal, "mnuJournalSep2", "-"};
+    forms::MenuItem mnuJournalClose{mnuJournal, "mnuJournalClose", ""};
+
+    journal::Journal log;
+    // The coil the runs are processed for; a chosen place's bench may set its own.
+    journal::Instrument instrument;
+    // Where the runs are taken, as the file and the printed page name it.
+    std::string place;
+    // The bench's reading at this moment, or nothing while its source is off.
+    std::function<std::optional<journal::Reading>()> benchReading;
+
+    void record();                  // adds a row with what the bench shows now
+    void deleteRow();               // removes the row the keyboard is on
+    void toggleCalculation();       // shows or hides the calculation and the computed columns
+    bool saveJournal();             // asks where and writes the CSV file; whether it was written
+    void openJournal();             // asks which CSV file and reads it in place of the rows
+    void printJournal();            // prints the one-page report
+    // Before the program ends with unsaved rows: Yes saves them, No leaves them, Cancel (or a
+    // save that did not happen) keeps the program running. Whether it may end.
+    bool mayEnd();
+    void refresh();                 // shows the rows, the calculation and the graph anew
+
+private:
+    void setUpDesign();
+    void angleTyped(int row, int column, const std::string& text);
+    std::string calculationText(const journal::Processing& p) const;
+    std::string reportHtml(const journal::Processing& p) const;
+    void drawGraph(const journal::Processing& p);
+    std::string today() const;
+    bool calculationShown_ = false;
+};

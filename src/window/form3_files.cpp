@@ -1,0 +1,135 @@
+// The journal's file and paper: saving and opening the CSV file, the unsaved rows' question
+// before the program ends, and the printed one-page report.
+#include "window/form3.h"
+
+#include "forms/files.h"
+#include "forms/runtime.h"
+#include "journal/csv.h"
+#include "window/language.h"
+#include "window/texts.h"
+
+using texts::tr;
+
+namespace {
+
+journal::CsvStyle fileStyle()
+{
+    return texts::language() == texts::Language::Russian ? journal::russianCsv : journal::englishCsv;
+}
+
+std::string withNumber(const char* text, int number)
+{
+    std::string filled = tr(text);
+    const auto at = filled.find("%1");
+    if (at != std::string::npos)
+        filled.replace(at, 2, std::to_string(number));
+    return filled;
+}
+
+// Text for an HTML page: the markup's own characters written out.
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\n': out += "<br>"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool Form3::saveJournal()
+{
+    journal::CsvLabels labels{tr(texts::filePlace), tr(texts::fileDate), {}};
+    const auto& headings = Grid1.Headings.get();
+    std::copy(headings.begin(), headings.end(), labels.columns.begin());
+    const std::string content =
+        journal::writeCsv({place, today(), log.rows()}, instrument, fileStyle(), labels);
+    switch (forms::SaveTextFile(tr(texts::journalCaption), tr(texts::fileName), tr(texts::fileFilter), content)) {
+    case forms::FileOutcome::Done: log.markSaved(); return true;
+    case forms::FileOutcome::Cancelled: return false;
+    case forms::FileOutcome::Failed:
+        forms::MsgBox(tr(texts::fileNotSaved), forms::vbOKOnly, tr(texts::fileErrorTitle));
+        return false;
+    }
+    return false;
+}
+
+void Form3::openJournal()
+{
+    std::string content;
+    switch (forms::OpenTextFile(tr(texts::journalCaption), tr(texts::fileFilter), content)) {
+    case forms::FileOutcome::Done: break;
+    case forms::FileOutcome::Cancelled: return;
+    case forms::FileOutcome::Failed:
+        forms::MsgBox(tr(texts::fileNotRead), forms::vbOKOnly, tr(texts::fileErrorTitle));
+        return;
+    }
+    const journal::CsvRead read = journal::readCsv(content);
+    if (!read.document) {
+        using Kind = journal::CsvError::Kind;
+        std::string message;
+        switch (read.error.kind) {
+        case Kind::NotText: message = tr(texts::fileNotText); break;
+        case Kind::NotJournal: message = withNumber(texts::fileNotJournal, read.error.line); break;
+        default: message = withNumber(texts::fileDamaged, read.error.line); break;
+        }
+        forms::MsgBox(message, forms::vbOKOnly, tr(texts::fileErrorTitle));
+        return;
+    }
+    log.replace(read.document->rows);
+    LblNote.Caption = "";
+    refresh();
+}
+
+bool Form3::mayEnd()
+{
+    if (!log.unsaved())
+        return true;
+    switch (forms::MsgBox(tr(texts::unsavedQuestion), forms::vbYesNoCancel, tr(texts::journalCaption))) {
+    case forms::vbYes: return saveJournal();
+    case forms::vbNo: return true;
+    default: return false;
+    }
+}
+
+std::string Form3::reportHtml(const journal::Processing& p) const
+{
+    std::string html = "<h2>" + escaped(tr(texts::journalCaption)) + "</h2>";
+    html += "<p>" + escaped(tr(texts::filePlace)) + ": " + escaped(place) + "<br>" + escaped(tr(texts::fileDate))
+            + ": " + escaped(today()) + "</p>";
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
+    for (const std::string& heading : Grid1.Headings.get())
+        html += "<th>" + escaped(heading) + "</th>";
+    html += "</tr>";
+    for (const auto& row : Grid1.Cells.get()) {
+        html += "<tr>";
+        for (const std::string& cell : row)
+            html += "<td align=\"center\">" + escaped(cell) + "</td>";
+        html += "</tr>";
+    }
+    html += "</table><p><img src=\"picture\"></p>";
+    html += "<p>" + escaped(calculationText(p)) + "</p>";
+    html += "<p><br>" + escaped(tr(texts::printNameLine)) + "</p>";
+    return html;
+}
+
+void Form3::printJournal()
+{
+    // The report shows the whole calculation, whatever the window shows.
+    const bool shown = calculationShown_;
+    if (!shown)
+        toggleCalculation();
+    const journal::Processing p = journal::process(log.rows(), instrument);
+    const forms::FileOutcome outcome = forms::PrintReport(tr(texts::journalCaption), reportHtml(p), &PicGraph);
+    if (!shown)
+        toggleCalculation();
+    if (outcome == forms::FileOutcome::Failed)
+        forms::MsgBox(tr(texts::printFailed), forms::vbOKOnly, tr(texts::fileErrorTitle));
+}

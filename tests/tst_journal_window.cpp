@@ -1,0 +1,267 @@
+// The measurement journal's window over a bench: readings recorded as the bench shows them (and
+// not while the source is off), angles typed into the table and refused with a note, rows
+// deleted, the calculation on request, saving and opening, and the unsaved rows' question
+// before the program ends.
+#include "support/bench_test.h"
+
+#include "forms/files.h"
+#include "forms/qt/input_widgets.h"
+#include "forms/runtime.h"
+#include "window/form1.h"
+#include "window/form3.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// Saving and opening answered without a dialog: what was saved is kept, what is opened is given.
+class FileRecorder {
+public:
+    FileRecorder()
+    {
+        forms::setSaveFunction([this](const std::string&, const std::string& name, const std::string&,
+                                      const std::string& content) {
+            suggested = name;
+            saved.push_back(content);
+            return saveOutcome;
+        });
+        forms::setOpenFileFunction([this](const std::string&, const std::string&, std::string& content) {
+            content = toOpen;
+            return forms::FileOutcome::Done;
+        });
+    }
+    ~FileRecorder()
+    {
+        forms::setSaveFunction({});
+        forms::setOpenFileFunction({});
+    }
+    std::vector<std::string> saved;
+    std::string suggested;
+    std::string toOpen;
+    forms::FileOutcome saveOutcome = forms::FileOutcome::Done;
+};
+
+void setCircuit(Form1& bench, int emf, int internal, int rheostat)
+{
+    bench.istochnik = 0;
+    bench.HScroll3.Value = std::int16_t(emf);
+    bench.HScroll4.Value = std::int16_t(internal);
+    bench.HScroll2.Value = std::int16_t(rheostat);
+    bench.istochnik = 1;
+    bench.HScroll2_Change();
+}
+
+QTableWidget* table(Form3& journal)
+{
+    return dynamic_cast<QTableWidget*>(journal.Grid1.controlPeer());
+}
+
+QStringList row(Form3& journal, int index)
+{
+    QStringList cells;
+    for (const std::string& cell : journal.Grid1.Cells.get()[std::size_t(index)])
+        cells << QString::fromStdString(cell);
+    return cells;
+}
+
+// Types into a table cell as the student does: the cell chosen, Enter, the text, Enter.
+void typeInto(Form3& journal, int rowIndex, int column, const QString& text)
+{
+    QTableWidget* grid = table(journal);
+    journal.Grid1.setFocus();
+    journal.Grid1.setCurrentCell(rowIndex, column);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(QApplication::focusWidget() == grid);
+}
+
+} // namespace
+
+class TestJournalWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { benchtest::installFrontEnd(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Two runs at different rheostat settings, recorded from the bench's menu, angles typed; the
+    // calculation hidden until asked for.
+    void recordTypeAndProcess()
+    {
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        QVERIFY(bench.form3Loaded());
+        Form3& journal = bench.Form3();
+        QWidget* window = table(journal)->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(row(journal, 0), QStringList({"1", "8", "2", "10", "0,667", "", "", "", ""}));
+        setCircuit(bench, 8, 2, 30);
+        bench.mnuFileRecord_Click();
+        QCOMPARE(row(journal, 1), QStringList({"2", "8", "2", "30", "0,250", "", "", "", ""}));
+
+        typeInto(journal, 0, 5, "48");
+        typeInto(journal, 0, 6, "48,5");
+        typeInto(journal, 1, 5, "23.5");
+        typeInto(journal, 1, 6, "23");
+        QCOMPARE(row(journal, 0).mid(5), QStringList({"48", "48,5", "", ""}));
+        QVERIFY2(journal.TxtCalculation.Text.get().find("Показать расчёт") != std::string::npos,
+                 "the calculation waits to be asked for");
+
+        journal.CmdCalculation.Click();
+        // 35.068941 · 0.667 / tg 48.25° = 20.88; 35.068941 · 0.25 / tg 23.25° = 20.41.
+        QCOMPARE(row(journal, 0).mid(7), QStringList({"48,25", "20,9"}));
+        QCOMPARE(row(journal, 1).mid(7), QStringList({"23,25", "20,4"}));
+        const QString calculation = QString::fromStdString(journal.TxtCalculation.Text);
+        QVERIFY2(calculation.contains("Среднее B̄г = 20,65 мкТл"), qPrintable(calculation));
+        QVERIFY2(calculation.contains("t·S = 12,71 · 0,25 = 3,2 мкТл"), qPrintable(calculation));
+        QVERIFY2(calculation.contains("Bг = (21 ± 3) мкТл, P = 0,95; 16 %"), qPrintable(calculation));
+        QVERIFY2(calculation.contains("Bг = k/s ="), qPrintable(calculation));
+    }
+
+    // A refused angle leaves the cell and the row as they were and says why beside the table.
+    void refusedAngles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("beyond the dial") << "120" << "Опыт 1, α₁, °: угол должен быть от 0 до 90°.";
+        QTest::newRow("words") << "forty" << "Опыт 1, α₁, °: введите число градусов, например 45 или 44,5.";
+    }
+    void refusedAngles()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        QWidget* window = table(journal)->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        typeInto(journal, 0, 5, "40");
+        typeInto(journal, 0, 5, typed);
+        QCOMPARE(QString::fromStdString(journal.LblNote.Caption), note);
+        QCOMPARE(table(journal)->item(0, 5)->text(), QString("40"));
+        QCOMPARE(*journal.log.rows()[0].alpha1, 40.0);
+        typeInto(journal, 0, 5, "41");
+        QCOMPARE(QString::fromStdString(journal.LblNote.Caption), QString());
+    }
+
+    // With the source off nothing is recorded, and the note says to switch it on.
+    void sourceOffRecordsNothing()
+    {
+        Form1 bench;
+        bench.Show();
+        bench.mnuFileJournal_Click();
+        Form3& journal = bench.Form3();
+        journal.CmdRecord.Click();
+        QCOMPARE(journal.log.size(), std::size_t(0));
+        QCOMPARE(QString::fromStdString(journal.LblNote.Caption),
+                 QString("Источник выключен: включите его, чтобы записать показания."));
+    }
+
+    // Deleting a row renumbers the rest.
+    void deletingRenumbers()
+    {
+        Form1 bench;
+        bench.Show();
+        for (int rheostat : {10, 20, 30}) {
+            setCircuit(bench, 8, 2, rheostat);
+            bench.mnuFileRecord_Click();
+        }
+        Form3& journal = bench.Form3();
+        journal.Grid1.setCurrentCell(0, 1);
+        journal.CmdDelete.Click();
+        QCOMPARE(journal.Grid1.rowCount(), 2);
+        QCOMPARE(row(journal, 0).mid(0, 4), QStringList({"1", "8", "2", "20"}));
+        QCOMPARE(row(journal, 1).mid(0, 4), QStringList({"2", "8", "2", "30"}));
+    }
+
+    // What is saved opens as the same table; a damaged file leaves the journal as it was.
+    void saveAndOpen()
+    {
+        FileRecorder files;
+        benchtest::MessageRecorder boxes;
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        journal.log.setAngle(0, 1, "48");
+        journal.log.setAngle(0, 2, "49");
+        journal.refresh();
+        QVERIFY(journal.log.unsaved());
+        QVERIFY(journal.saveJournal());
+        QVERIFY(!journal.log.unsaved());
+        QCOMPARE(files.suggested, std::string("журнал.csv"));
+        QVERIFY2(files.saved.back().find("1;8;2;10;0,667;48;49;") != std::string::npos, files.saved.back().c_str());
+
+        Form1 other;
+        other.Show();
+        other.mnuFileJournal_Click();
+        files.toOpen = files.saved.back();
+        other.Form3().openJournal();
+        QCOMPARE(other.Form3().Grid1.Cells.get(), journal.Grid1.Cells.get());
+        QVERIFY(boxes.messages.empty());
+
+        files.toOpen = "Место;x\nДата;y\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n1;8;2;10;0,667;48;490;;\n";
+        other.Form3().openJournal();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages[0].text, std::string("Файл не открыт: строка 4 повреждена. Журнал остался прежним."));
+        QCOMPARE(other.Form3().Grid1.Cells.get(), journal.Grid1.Cells.get());
+    }
+
+    // Closing the bench with unsaved rows: Yes saves and goes on to the exit question, No goes
+    // on without saving, Cancel keeps the bench; a save that is cancelled keeps it too.
+    void unsavedRowsOnClose_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveDone");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("boxes"); // the journal's question, then the exit question
+        QTest::newRow("yes, saved") << forms::vbYes << true << 1 << 2;
+        QTest::newRow("yes, save cancelled") << forms::vbYes << false << 1 << 1;
+        QTest::newRow("no") << forms::vbNo << true << 0 << 2;
+        QTest::newRow("cancel") << forms::vbCancel << true << 0 << 1;
+    }
+    void unsavedRowsOnClose()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saveDone);
+        QFETCH(int, saves);
+        QFETCH(int, boxes);
+        FileRecorder files;
+        files.saveOutcome = saveDone ? forms::FileOutcome::Done : forms::FileOutcome::Cancelled;
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        benchtest::MessageRecorder recorder;
+        benchtest::EndRecorder end;
+        // The journal's question is answered as the row says, the exit question with No.
+        recorder.onShow = [&](const benchtest::Message& message) {
+            recorder.answer = message.style == forms::vbYesNoCancel ? answer : forms::vbNo;
+        };
+        std::int16_t cancel = 0;
+        bench.Form_Unload(cancel);
+        QCOMPARE(int(files.saved.size()), saves);
+        QCOMPARE(int(recorder.messages.size()), boxes);
+        QCOMPARE(recorder.messages[0].text, std::string("В журнале есть несохранённые измерения. Сохранить их?"));
+        QCOMPARE(recorder.messages[0].style, forms::vbYesNoCancel);
+        QCOMPARE(int(cancel), 1);
+        QCOMPARE(end.calls, 0);
+    }
+};
+
+QTEST_MAIN(TestJournalWindow)
+#include "tst_journal_window.moc"
