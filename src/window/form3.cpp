@@ -114,11 +114,10 @@ void Form3::setUpDesign()
     Grid1.TabIndex = 0;
 
     placeAt(LblNote, 8, 208, 744, 20);
-    LblNote.Caption = "";
     LblNote.BackStyle = 0;
     LblNote.ForeColor = forms::rgb(160, 0, 0);
     LblNote.LabelFont = forms::Font{"", 9};
-    LblNote.Access = {forms::AccessibleRole::Text, ""};
+    note("");
 
     struct Button {
         forms::CommandButton& button;
@@ -161,15 +160,23 @@ void Form3::setUpDesign()
     mnuJournalClose.Caption = tr(texts::journalClose);
 }
 
+// The note beside the table, also given to assistive technology as the label's name, so
+// that a screen reader hears a refusal when it comes.
+void Form3::note(const std::string& text)
+{
+    LblNote.Caption = text;
+    LblNote.Access = {forms::AccessibleRole::Text, text};
+}
+
 void Form3::record()
 {
     const auto reading = benchReading ? benchReading() : std::nullopt;
     if (!reading) {
-        LblNote.Caption = tr(texts::noteSourceOff);
+        note(tr(texts::noteSourceOff));
         return;
     }
     const std::size_t row = log.add(*reading);
-    LblNote.Caption = fill(tr(texts::noteRecorded), std::to_string(row + 1));
+    note(fill(tr(texts::noteRecorded), std::to_string(row + 1)));
     refresh();
     Grid1.setCurrentCell(int(row), ColAlpha1);
 }
@@ -178,11 +185,11 @@ void Form3::deleteRow()
 {
     const int row = Grid1.currentRow();
     if (row < 0 || row >= int(log.size())) {
-        LblNote.Caption = tr(texts::noteNoRowChosen);
+        note(tr(texts::noteNoRowChosen));
         return;
     }
     log.remove(std::size_t(row));
-    LblNote.Caption = "";
+    note("");
     refresh();
 }
 
@@ -201,12 +208,12 @@ void Form3::angleTyped(int row, int column, const std::string& text)
     const journal::AngleError error = log.setAngle(std::size_t(row), column == ColAlpha1 ? 1 : 2, text);
     const std::string name = Grid1.Headings.get()[std::size_t(column)];
     switch (error) {
-    case journal::AngleError::None: LblNote.Caption = ""; break;
+    case journal::AngleError::None: note(""); break;
     case journal::AngleError::NotANumber:
-        LblNote.Caption = fill(tr(texts::noteNotANumber), std::to_string(row + 1), name);
+        note(fill(tr(texts::noteNotANumber), std::to_string(row + 1), name));
         break;
     case journal::AngleError::OutOfRange:
-        LblNote.Caption = fill(tr(texts::noteOutOfRange), std::to_string(row + 1), name);
+        note(fill(tr(texts::noteOutOfRange), std::to_string(row + 1), name));
         break;
     }
     refresh();
@@ -259,7 +266,7 @@ std::string Form3::calculationText(const journal::Processing& p) const
     text += fill(tr(texts::calculationTotal), two(p.totalError)) + "\n\n";
     const journal::RoundedResult& r = p.result;
     text += fill(tr(texts::calculationResult), fixed(r.mean, r.decimals, sep), fixed(r.error, r.decimals, sep),
-                 fixed(r.relativePercent, r.relativeDecimals, sep));
+                 fixed(r.relativePercent, r.relativeDecimals, sep), fixed(0.95, 2, sep));
     if (p.slope && p.fitField)
         text += "\n" + fill(tr(texts::calculationSlope), fixed(*p.slope, 4, sep), fixed(*p.fitField, r.decimals, sep));
     return text;

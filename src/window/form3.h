@@ -57,6 +57,7 @@ public:
     // save that did not happen) keeps the program running. Whether it may end.
     bool mayEnd();
     void refresh();                 // shows the rows, the calculation and the graph anew
+    void note(const std::string& text); // says beside the table what happened, or nothing
 
 private:
     void setUpDesign();

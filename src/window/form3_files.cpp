@@ -51,7 +51,7 @@ bool Form3::saveJournal()
     std::copy(headings.begin(), headings.end(), labels.columns.begin());
     const std::string content =
         journal::writeCsv({place, today(), log.rows()}, instrument, fileStyle(), labels);
-    switch (forms::SaveTextFile(tr(texts::journalCaption), tr(texts::fileName), tr(texts::fileFilter), content)) {
+    switch (forms::SaveTextFile(tr(texts::saveTitle), tr(texts::fileName), tr(texts::fileFilter), content)) {
     case forms::FileOutcome::Done: log.markSaved(); return true;
     case forms::FileOutcome::Cancelled: return false;
     case forms::FileOutcome::Failed:
@@ -64,7 +64,7 @@ bool Form3::saveJournal()
 void Form3::openJournal()
 {
     std::string content;
-    switch (forms::OpenTextFile(tr(texts::journalCaption), tr(texts::fileFilter), content)) {
+    switch (forms::OpenTextFile(tr(texts::openTitle), tr(texts::fileFilter), content)) {
     case forms::FileOutcome::Done: break;
     case forms::FileOutcome::Cancelled: return;
     case forms::FileOutcome::Failed:
@@ -84,7 +84,7 @@ void Form3::openJournal()
         return;
     }
     log.replace(read.document->rows);
-    LblNote.Caption = "";
+    note("");
     refresh();
 }
 
@@ -92,7 +92,7 @@ bool Form3::mayEnd()
 {
     if (!log.unsaved())
         return true;
-    switch (forms::MsgBox(tr(texts::unsavedQuestion), forms::vbYesNoCancel, tr(texts::journalCaption))) {
+    switch (forms::MsgBox(tr(texts::unsavedQuestion), forms::vbYesNoCancel, tr(texts::unsavedTitle))) {
     case forms::vbYes: return saveJournal();
     case forms::vbNo: return true;
     default: return false;

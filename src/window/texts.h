@@ -171,16 +171,19 @@ inline constexpr const char* calculationConstant = "k = %1 мкТл/А; ΔI = %2
 inline constexpr const char* calculationRuns = "Число опытов n = %1";
 inline constexpr const char* calculationMean = "Среднее B̄г = %1 мкТл";
 inline constexpr const char* calculationDeviation = "S = √(Σ(Bгi − B̄г)² / (n(n − 1))) = %1 мкТл";
-inline constexpr const char* calculationRandom = "ΔB_сл = t·S = %1 · %2 = %3 мкТл (t для P = 0,95 и n = %4)";
+inline constexpr const char* calculationRandom = "ΔB_сл = t·S = %1 · %2 = %3 мкТл (t для n = %4)";
 inline constexpr const char* calculationInstrument = "ΔB_пр = B̄г·√((ΔI/I)² + (2Δα / sin 2α)²) = %1 мкТл (I = %2 А, α = %3°)";
 inline constexpr const char* calculationTotal = "ΔBг = √(ΔB_сл² + ΔB_пр²) = %1 мкТл";
-inline constexpr const char* calculationResult = "Bг = (%1 ± %2) мкТл, P = 0,95; %3 %";
+// The confidence, 0.95, in place of %4.
+inline constexpr const char* calculationResult = "Bг = (%1 ± %2) мкТл, P = %4; %3 %";
 inline constexpr const char* calculationSlope = "По графику: наклон s = %1 1/А, Bг = k/s = %2 мкТл";
 // The graph's axes.
 inline constexpr const char* graphCurrentAxis = "I, А";
 inline constexpr const char* graphTangentAxis = "tg α";
 // Files: the dialog's kind of file, the file's first lines, the name a saved journal is
 // offered under, and what went wrong.
+inline constexpr const char* saveTitle = "Сохранение журнала";
+inline constexpr const char* openTitle = "Открытие журнала";
 inline constexpr const char* fileFilter = "Таблица CSV (*.csv)";
 inline constexpr const char* fileName = "журнал.csv";
 inline constexpr const char* filePlace = "Место";
@@ -192,6 +195,7 @@ inline constexpr const char* fileNotRead = "Не удалось прочитат
 inline constexpr const char* fileNotText = "Файл не открыт: это не текстовый файл в кодировке UTF-8. Журнал остался прежним.";
 inline constexpr const char* fileNotJournal = "Файл не открыт: это не журнал измерений (строка %1). Журнал остался прежним.";
 inline constexpr const char* fileDamaged = "Файл не открыт: строка %1 повреждена. Журнал остался прежним.";
+inline constexpr const char* unsavedTitle = "Журнал не сохранён";
 inline constexpr const char* unsavedQuestion = "В журнале есть несохранённые измерения. Сохранить их?";
 inline constexpr const char* printNameLine = "Студент: ______________________________   Группа: __________";
 inline constexpr const char* printFailed = "Не удалось напечатать журнал.";
