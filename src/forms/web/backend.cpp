@@ -1,3 +1,4 @@
+#include "forms/web/files.h"
 #include "forms/web/backend.h"
 
 #include "forms/runtime.h"
@@ -129,6 +130,7 @@ void WebBackend::exitNow()
 void install()
 {
     static WebBackend backend;
+    installFiles();
     setBackend(&backend);
 }
 

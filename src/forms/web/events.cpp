@@ -34,7 +34,9 @@ bool isInput(EventKind kind)
     case EventKind::Scroll:
     case EventKind::Menu:
     case EventKind::Close:
-    case EventKind::Activate: return true;
+    case EventKind::Activate:
+    case EventKind::Edit:
+    case EventKind::Move: return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "forms/backend.h"
 #include "forms/web/canvas.h"
 #include "forms/web/events.h"
+#include "forms/web/input_widgets.h"
 #include "forms/web/patches.h"
 
 #include <vector>
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
     std::unique_ptr<ControlPeer> createStandIn(Control& control) override;
+    InputControlFactory& inputControls() override { return inputControls_; }
 
     void receive(const Event& event) override;
     void present() override;
@@ -63,6 +65,7 @@ private:
     LayeredCanvas canvas_;
     Patches patches_;
     std::vector<MenuItem*> menuItems_;
+    WebInputControls inputControls_{id()};
 };
 
 } // namespace forms::web

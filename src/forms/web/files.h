@@ -1,0 +1,8 @@
+// Saving files on the page, set up as the front end is installed.
+#pragma once
+
+namespace forms::web {
+
+void installFiles();
+
+} // namespace forms::web

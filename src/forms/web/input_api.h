@@ -1,0 +1,25 @@
+// The page's side of the push button, the text box and the grid (src/forms/web/js/inputs.js),
+// and of saving a file by download. Texts are UTF-8; fields of a grid's row are parted by
+// U+001F, rows by U+001E.
+#pragma once
+
+extern "C" {
+
+// A <button>; "&" in the caption marks its access key. Pressing it queues Activate.
+void web_buttonCreate(int windowId, int id);
+void web_buttonSync(int id, const char* caption, int enabled, const char* name);
+// An <input> or, multiLine, a <textarea>; the student's change queues Edit (−1, 0).
+void web_textBoxCreate(int windowId, int id, int multiLine);
+void web_textBoxSync(int id, const char* text, int locked, const char* name);
+// A <table>: a header row of the headings, then the rows, the cells of editable columns (a '1'
+// in `editable` for each) holding an <input>. A cell's text kept (Enter, or leaving the cell)
+// queues Edit (row, column), the focus moving to another cell Move (row, column).
+void web_gridCreate(int windowId, int id);
+void web_gridSync(int id, const char* headings, const char* editable, const char* cells, const char* name);
+void web_gridCurrent(int id, int row, int column);
+// The text the student left in a text box (row −1) or a grid's cell, and its length in bytes.
+int web_inputTextLength(int id, int row, int column);
+void web_inputText(int id, int row, int column, char* out, int size);
+// Hands `content` to the browser as a download named `name`.
+void web_download(const char* name, const char* content);
+}

@@ -1,0 +1,205 @@
+// Push buttons, text boxes and grids: the page's own elements, which the browser and assistive
+// technology already know. What the student does is queued as an event; the program asks for
+// a typed text when it takes the event, and sends back what each control shows.
+mergeInto(LibraryManager.library, {
+  $BenchInputs__deps: ['$BenchControls', '$BenchWindows', '$BenchQueue'],
+  $BenchInputs: {
+    add: function(windowId, id, element) {
+      element.tabIndex = -1;
+      BenchWindows.list[windowId].client.appendChild(element);
+      BenchControls.elements[id] = element;
+    },
+    // A caption with "&" before its access key: the text shown with the key underlined, and the key.
+    caption: function(element, text) {
+      var at = text.indexOf('&');
+      element.textContent = '';
+      if (at < 0 || at + 1 >= text.length) {
+        element.textContent = text;
+        element.removeAttribute('accesskey');
+        return;
+      }
+      var key = document.createElement('u');
+      key.textContent = text.charAt(at + 1);
+      element.append(text.slice(0, at), key, text.slice(at + 2));
+      element.accessKey = text.charAt(at + 1).toLowerCase();
+    },
+    split: function(text, separator) {
+      return text === '' ? [] : text.split(separator);
+    },
+    // The element whose text the program asks for: the text box, or a grid cell's input.
+    input: function(id, row, column) {
+      var element = BenchControls.elements[id];
+      if (row < 0) return element;
+      var cell = element.tBodies[0].rows[row] && element.tBodies[0].rows[row].cells[column];
+      return cell && cell.querySelector('input');
+    }
+  },
+
+  web_buttonCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_buttonCreate: function(windowId, id) {
+    BenchFaults.guard(function() {
+      var element = document.createElement('button');
+      element.type = 'button';
+      element.className = 'command';
+      element.addEventListener('click', function() { BenchQueue.push(BenchProtocol.eventKinds.activate, id); });
+      BenchInputs.add(windowId, id, element);
+    });
+  },
+
+  web_buttonSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_buttonSync: function(id, caption, enabled, name) {
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      BenchInputs.caption(element, UTF8ToString(caption));
+      element.disabled = !enabled;
+      var label = UTF8ToString(name);
+      if (label) element.setAttribute('aria-label', label); else element.removeAttribute('aria-label');
+    });
+  },
+
+  web_textBoxCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_textBoxCreate: function(windowId, id, multiLine) {
+    BenchFaults.guard(function() {
+      var element = document.createElement(multiLine ? 'textarea' : 'input');
+      element.className = 'textbox';
+      element.addEventListener('input', function() { BenchQueue.push(BenchProtocol.eventKinds.edit, id, -1, 0); });
+      BenchInputs.add(windowId, id, element);
+    });
+  },
+
+  web_textBoxSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_textBoxSync: function(id, text, locked, name) {
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      var value = UTF8ToString(text);
+      if (element.value !== value) element.value = value;
+      element.readOnly = !!locked;
+      element.setAttribute('aria-label', UTF8ToString(name));
+    });
+  },
+
+  web_gridCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridCreate: function(windowId, id) {
+    BenchFaults.guard(function() {
+      var element = document.createElement('table');
+      element.className = 'grid';
+      element.createTHead().insertRow();
+      element.createTBody();
+      var place = function(target) {
+        var cell = target.closest('td');
+        return cell ? [cell.parentNode.sectionRowIndex, cell.cellIndex] : null;
+      };
+      element.addEventListener('focusin', function(event) {
+        var at = place(event.target);
+        if (at) BenchQueue.push(BenchProtocol.eventKinds.move, id, at[0], at[1]);
+      });
+      element.addEventListener('change', function(event) {
+        var at = place(event.target);
+        if (at) BenchQueue.push(BenchProtocol.eventKinds.edit, id, at[0], at[1]);
+      });
+      // The arrows go from cell to cell; Enter keeps what was typed, as leaving the cell does.
+      element.addEventListener('keydown', function(event) {
+        var at = place(event.target);
+        if (!at) return;
+        var moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
+        if (event.key === 'Enter' && event.target.tagName === 'INPUT') {
+          event.target.dispatchEvent(new Event('change', {bubbles: true}));
+          event.preventDefault();
+          return;
+        }
+        var move = moves[event.key];
+        if (!move) return;
+        var rows = element.tBodies[0].rows;
+        var row = rows[at[0] + move[0]];
+        var cell = row && row.cells[at[1] + move[1]];
+        if (cell) {
+          (cell.querySelector('input') || cell).focus();
+          event.preventDefault();
+        }
+      });
+      BenchInputs.add(windowId, id, element);
+    });
+  },
+
+  web_gridSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridSync: function(id, headings, editable, cells, name) {
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      element.setAttribute('aria-label', UTF8ToString(name));
+      var titles = BenchInputs.split(UTF8ToString(headings), '\x1f');
+      var open = UTF8ToString(editable);
+      var head = element.tHead.rows[0];
+      head.textContent = '';
+      titles.forEach(function(title) {
+        var th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = title;
+        head.appendChild(th);
+      });
+      var body = element.tBodies[0];
+      var focused = document.activeElement;
+      var focusAt = focused && element.contains(focused) && focused.closest('td');
+      focusAt = focusAt ? [focusAt.parentNode.sectionRowIndex, focusAt.cellIndex] : null;
+      body.textContent = '';
+      UTF8ToString(cells).split('\x1e').slice(0, -1).forEach(function(line) {
+        var row = body.insertRow();
+        line.split('\x1f').forEach(function(text, column) {
+          var cell = row.insertCell();
+          if (open.charAt(column) === '1') {
+            var input = document.createElement('input');
+            input.value = text;
+            input.setAttribute('aria-label', titles[column] || '');
+            cell.appendChild(input);
+          } else {
+            cell.textContent = text;
+            cell.tabIndex = -1;
+          }
+        });
+      });
+      if (focusAt) {
+        var row = body.rows[focusAt[0]];
+        var cell = row && row.cells[focusAt[1]];
+        if (cell) (cell.querySelector('input') || cell).focus();
+      }
+    });
+  },
+
+  web_gridCurrent__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridCurrent: function(id, row, column) {
+    BenchFaults.guard(function() {
+      var element = BenchControls.elements[id];
+      var line = element.tBodies[0].rows[row];
+      var cell = line && line.cells[column];
+      if (cell && element.contains(document.activeElement)) (cell.querySelector('input') || cell).focus();
+    });
+  },
+
+  web_inputTextLength__deps: ['$BenchInputs', '$BenchFaults'],
+  web_inputTextLength: function(id, row, column) {
+    return BenchFaults.guard(function() {
+      var input = BenchInputs.input(id, row, column);
+      return input ? lengthBytesUTF8(input.value) : 0;
+    });
+  },
+
+  web_inputText__deps: ['$BenchInputs', '$BenchFaults'],
+  web_inputText: function(id, row, column, out, size) {
+    BenchFaults.guard(function() {
+      var input = BenchInputs.input(id, row, column);
+      stringToUTF8(input ? input.value : '', out, size);
+    });
+  },
+
+  web_download__deps: ['$BenchFaults'],
+  web_download: function(name, content) {
+    BenchFaults.guard(function() {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([UTF8ToString(content)], {type: 'text/csv;charset=utf-8'}));
+      link.download = UTF8ToString(name);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
+    });
+  }
+});
