@@ -1,8 +1,8 @@
-#include "forms/web/files.h"
 #include "forms/web/backend.h"
 
 #include "forms/runtime.h"
 #include "forms/web/events.h"
+#include "forms/web/files.h"
 #include "forms/web/js_api.h"
 #include "forms/web/widgets.h"
 #include "forms/web/window.h"

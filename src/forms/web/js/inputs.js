@@ -4,8 +4,19 @@
 mergeInto(LibraryManager.library, {
   $BenchInputs__deps: ['$BenchControls', '$BenchWindows', '$BenchQueue'],
   $BenchInputs: {
+    // Placed over the window's canvas as the other controls' elements are; a grid scrolls
+    // within its rectangle.
     add: function(windowId, id, element) {
       element.tabIndex = -1;
+      element.style.position = 'absolute';
+      element.style.boxSizing = 'border-box';
+      element.style.margin = '0';
+      if (element.tagName === 'TABLE') {
+        element.style.display = 'block';
+        element.style.overflow = 'auto';
+        element.style.background = 'white';
+        element.style.borderCollapse = 'collapse';
+      }
       BenchWindows.list[windowId].client.appendChild(element);
       BenchControls.elements[id] = element;
     },
