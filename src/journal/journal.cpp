@@ -1,8 +1,8 @@
 // The journal's rows and the checks of a typed angle.
 #include "journal/journal.h"
 
-#include <charconv>
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 namespace journal {
 
@@ -24,30 +24,33 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::optional<double> readNumber(std::string_view text, char decimalSeparator)
 {
     text = trimmed(text);
-    std::string plain;
-    std::size_t digits = 0;
-    bool separatorSeen = false;
+    // Digits as a whole number and the count of them after the separator: the value is their
+    // quotient by a power of ten, exact to the last bit for the few digits a reading has.
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    long long digitsValue = 0;
+    int digits = 0;
+    int decimals = -1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '-' && i == 0) {
-            plain += c;
-        } else if (isDigit(c)) {
-            plain += c;
+        if (isDigit(c)) {
+            if (digits >= 15)
+                return std::nullopt;
+            digitsValue = digitsValue * 10 + (c - '0');
             ++digits;
-        } else if (c == decimalSeparator && !separatorSeen && digits > 0 && i + 1 < text.size()) {
-            plain += '.';
-            separatorSeen = true;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == decimalSeparator && decimals < 0 && digits > 0 && i + 1 < text.size()) {
+            decimals = 0;
         } else {
             return std::nullopt;
         }
     }
     if (digits == 0)
         return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size())
-        return std::nullopt;
-    return value;
+    const double value = double(digitsValue) / std::pow(10.0, std::max(decimals, 0));
+    return negative ? -value : value;
 }
 
 AngleInput readAngle(std::string_view text)

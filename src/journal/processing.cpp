@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -42,17 +41,14 @@ int decimalsFor(double value, int figures)
 std::string fixed(double value, int decimals, char decimalSeparator)
 {
     const int shown = std::max(0, decimals);
-    double rounded = roundTo(value, decimals);
-    if (rounded == 0)
-        rounded = 0; // no "-0,0"
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
-                                            std::chars_format::fixed, shown);
-    if (error != std::errc())
-        return {};
-    std::string text(buffer.data(), end);
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
+    // The rounded value as whole units of its last shown decimal, written digit by digit.
+    const long long units = std::llround(roundTo(value, decimals) * std::pow(10.0, shown));
+    std::string digits = std::to_string(units < 0 ? -units : units);
+    if (int(digits.size()) <= shown)
+        digits.insert(0, std::size_t(shown + 1) - digits.size(), '0');
+    if (shown > 0)
+        digits.insert(digits.size() - std::size_t(shown), 1, decimalSeparator);
+    return units < 0 ? "-" + digits : digits;
 }
 
 double studentT95(int runs)
