@@ -5,13 +5,17 @@
 #include "support/bench_test.h"
 
 #include "forms/files.h"
+#include "forms/qt/files.h"
 #include "forms/qt/input_widgets.h"
 #include "forms/runtime.h"
 #include "window/form1.h"
 #include "window/form3.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -219,6 +223,51 @@ private slots:
         QCOMPARE(boxes.messages.size(), std::size_t(1));
         QCOMPARE(boxes.messages[0].text, std::string("Файл не открыт: строка 4 повреждена. Журнал остался прежним."));
         QCOMPARE(other.Form3().Grid1.Cells.get(), journal.Grid1.Cells.get());
+    }
+
+    // The printed report: one page with the place, the date, the table with the computed
+    // columns, the graph, the result and a line for the student's name, whatever the window shows.
+    void printedReport()
+    {
+        // The report laid out on a PDF printer while it is printed, as the print dialog's
+        // "print to file" does.
+        std::string html;
+        const forms::PictureBox* picture = nullptr;
+        QTemporaryDir folder;
+        forms::setPrintFunction([&](const std::string&, const std::string& report, const forms::PictureBox* box) {
+            html = report;
+            picture = box;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath("report.pdf"));
+            forms::qt::printOn(printer, report, box);
+            return forms::FileOutcome::Done;
+        });
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        setCircuit(bench, 8, 2, 30);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        journal.place = "Москва";
+        for (const auto& [row, which, angle] : {std::tuple{0, 1, "48"}, {0, 2, "48,5"}, {1, 1, "23,5"}, {1, 2, "23"}})
+            journal.log.setAngle(std::size_t(row), which, angle);
+        journal.refresh();
+        journal.CmdPrint.Click();
+        forms::setPrintFunction(forms::qt::printWithDialog);
+        const QString report = QString::fromStdString(html);
+        for (const char* part : {"Место: Москва", "<th>α_ср, °</th>", "<td align=\"center\">20,9</td>", "<img src=\"picture\">",
+                                 "Bг = (21 ± 3) мкТл, P = 0,95; 16 %", "Студент: ____"})
+            QVERIFY2(report.contains(QString::fromUtf8(part)), part);
+        QCOMPARE(picture, &journal.PicGraph);
+        QVERIFY2(journal.Grid1.cell(0, 8).empty(), "the window goes on hiding the calculation");
+
+        QFile pdf(folder.filePath("report.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY2(bytes.contains("/Count 1"), "one page");
     }
 
     // Closing the bench with unsaved rows: Yes saves and goes on to the exit question, No goes
