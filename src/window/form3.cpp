@@ -71,7 +71,7 @@ constexpr forms::Color lineInk = forms::rgb(200, 30, 30);
 
 } // namespace
 
-Form3::Form3() : forms::Form(760, 560)
+Form3::Form3() : forms::Form(760, 560), place(tr(texts::placeDefault))
 {
     setUpDesign();
     Grid1.CellEdited = [this](int row, int column, const std::string& text) { angleTyped(row, column, text); };

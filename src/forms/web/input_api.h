@@ -17,7 +17,7 @@ void web_textBoxSync(int id, const char* text, int locked, const char* name);
 void web_gridCreate(int windowId, int id);
 void web_gridSync(int id, const char* headings, const char* editable, const char* cells, const char* name);
 void web_gridCurrent(int id, int row, int column);
-// The text the student left in a text box (row −1) or a grid's cell, and its length in bytes.
+// The text in a text box (row −1), or the one last kept in a grid's cell, and its length in bytes.
 int web_inputTextLength(int id, int row, int column);
 void web_inputText(int id, int row, int column, char* out, int size);
 // Hands `content` to the browser as a download named `name`.

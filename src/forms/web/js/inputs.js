@@ -37,12 +37,12 @@ mergeInto(LibraryManager.library, {
     split: function(text, separator) {
       return text === '' ? [] : text.split(separator);
     },
-    // The element whose text the program asks for: the text box, or a grid cell's input.
-    input: function(id, row, column) {
+    // The text the program asks for: the text box's, or the one last kept in a grid's cell.
+    typed: function(id, row, column) {
       var element = BenchControls.elements[id];
-      if (row < 0) return element;
-      var cell = element.tBodies[0].rows[row] && element.tBodies[0].rows[row].cells[column];
-      return cell && cell.querySelector('input');
+      if (row < 0) return element.value;
+      var typed = element.typed_;
+      return typed && typed.row === row && typed.column === column ? typed.text : '';
     }
   },
 
@@ -104,20 +104,19 @@ mergeInto(LibraryManager.library, {
         var at = place(event.target);
         if (at) BenchQueue.push(BenchProtocol.eventKinds.move, id, at[0], at[1]);
       });
+      // The browser tells of a kept text on Enter and on leaving the cell; the text is kept with
+      // the event, as the program may show the rows anew before it takes it.
       element.addEventListener('change', function(event) {
         var at = place(event.target);
-        if (at) BenchQueue.push(BenchProtocol.eventKinds.edit, id, at[0], at[1]);
+        if (!at) return;
+        element.typed_ = {row: at[0], column: at[1], text: event.target.value};
+        BenchQueue.push(BenchProtocol.eventKinds.edit, id, at[0], at[1]);
       });
-      // The arrows go from cell to cell; Enter keeps what was typed, as leaving the cell does.
+      // The arrows go from cell to cell.
       element.addEventListener('keydown', function(event) {
         var at = place(event.target);
         if (!at) return;
         var moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
-        if (event.key === 'Enter' && event.target.tagName === 'INPUT') {
-          event.target.dispatchEvent(new Event('change', {bubbles: true}));
-          event.preventDefault();
-          return;
-        }
         var move = moves[event.key];
         if (!move) return;
         var rows = element.tBodies[0].rows;
@@ -144,6 +143,7 @@ mergeInto(LibraryManager.library, {
       titles.forEach(function(title) {
         var th = document.createElement('th');
         th.scope = 'col';
+        th.style.padding = '0 6px';
         th.textContent = title;
         head.appendChild(th);
       });
@@ -156,8 +156,11 @@ mergeInto(LibraryManager.library, {
         var row = body.insertRow();
         line.split('\x1f').forEach(function(text, column) {
           var cell = row.insertCell();
+          cell.style.padding = '0 6px';
+          cell.style.textAlign = 'center';
           if (open.charAt(column) === '1') {
             var input = document.createElement('input');
+            input.size = 5;
             input.value = text;
             input.setAttribute('aria-label', titles[column] || '');
             cell.appendChild(input);
@@ -188,16 +191,14 @@ mergeInto(LibraryManager.library, {
   web_inputTextLength__deps: ['$BenchInputs', '$BenchFaults'],
   web_inputTextLength: function(id, row, column) {
     return BenchFaults.guard(function() {
-      var input = BenchInputs.input(id, row, column);
-      return input ? lengthBytesUTF8(input.value) : 0;
+      return lengthBytesUTF8(BenchInputs.typed(id, row, column));
     });
   },
 
   web_inputText__deps: ['$BenchInputs', '$BenchFaults'],
   web_inputText: function(id, row, column, out, size) {
     BenchFaults.guard(function() {
-      var input = BenchInputs.input(id, row, column);
-      stringToUTF8(input ? input.value : '', out, size);
+      stringToUTF8(BenchInputs.typed(id, row, column), out, size);
     });
   },
 
