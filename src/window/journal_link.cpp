@@ -2,6 +2,7 @@
 // menu, and the bench's readings recorded in it from either window.
 #include "window/form1.h"
 
+#include <algorithm>
 #include <cmath>
 
 ::Form3& Form1::Form3()
