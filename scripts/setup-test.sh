@@ -10,6 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh \
     xvfb xauth xdotool x11-utils imagemagick poppler-utils openbox \
-    dbus-daemon at-spi2-core python3-pyatspi \
+    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher \
     desktop-file-utils appstream dpkg-dev file lintian \
     libbenchmark-dev

@@ -65,6 +65,13 @@ const char* tr(std::string_view context, const char* text)
     return translated(std::string(context) + '\x04' + text, text, language());
 }
 
+std::string filled(const char* pattern, const std::string& value)
+{
+    std::string text = pattern;
+    text.replace(text.find("%1"), 2, value);
+    return text;
+}
+
 const char* picture(const char* name)
 {
     return picture(name, language());

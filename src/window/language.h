@@ -35,6 +35,9 @@ const char* tr(std::string_view context, const char* text);
 const char* picture(const char* name);
 const char* picture(const char* name, Language language);
 
+// A text with `value` in place of %1.
+std::string filled(const char* pattern, const std::string& value);
+
 // The context of the compass marks, whose «В» is not the volt's.
 inline constexpr std::string_view compassContext = "compass";
 

@@ -23,7 +23,8 @@ bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event);
 void openMenu(QMenuBar* bar, QAction* menu);
 
 // Watches an open menu's keys: a letter that is no item's access key reaches the menu as the
-// letter on the same key in the other layout.
+// letter on the same key in the other layout, and Left and Right open the menu beside it with
+// its first item chosen.
 class MenuAccessKeys : public QObject {
 public:
     using QObject::QObject;
