@@ -1,5 +1,7 @@
 #include "forms/qt/accessibility.h"
 
+#include "forms/qt/window.h"
+
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -87,6 +89,37 @@ private:
     const Control& control_;
 };
 
+// A window's drawing surface, whose children are the controls' widgets: a hidden control is not
+// there for assistive technology, as it is not there on the screen.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(QWidget* surface) : QAccessibleWidget(surface, QAccessible::Client) { }
+
+    int childCount() const override { return int(shownChildren().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = shownChildren();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index)) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        auto* widget = child ? qobject_cast<QWidget*>(child->object()) : nullptr;
+        return int(shownChildren().indexOf(widget));
+    }
+
+private:
+    QList<QWidget*> shownChildren() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children())
+            if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow() && !child->isHidden())
+                shown << child;
+        return shown;
+    }
+};
+
 constexpr const char* announcementName = "announcement";
 
 // A window's announcements: a notification that appears with what changed. What changes in one
@@ -140,6 +173,8 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && dynamic_cast<Announcement*>(object))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget && dynamic_cast<SurfaceWidget*>(object))
+        return new SurfaceAccessible(widget);
     auto* shown = dynamic_cast<ControlWidget*>(object);
     if (!widget || !shown || shown->control().Access.get().role == AccessibleRole::None)
         return nullptr;
