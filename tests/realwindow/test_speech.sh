@@ -26,7 +26,6 @@ env -u LANGUAGE -u LC_ALL LANG=C.UTF-8 HOME="$SPEECH_HOME" XDG_CONFIG_HOME="$SPE
     /usr/bin/python3 "$HERE/orca_logged.py" "$SPOKEN" -u "$SPEECH_HOME/orca" >"$SHOT_DIR/orca.out" 2>&1 &
 ORCA_PID=$!
 stop_all() {
-    cp "$SPOKEN" /tmp/sp/last-orca.log # DEBUG
     kill "$ORCA_PID" "$WM_PID" 2>/dev/null
     wait "$ORCA_PID" "$WM_PID" 2>/dev/null
     local speechd
