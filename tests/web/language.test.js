@@ -121,10 +121,7 @@ test('the English page says «Loading…» while the program is on its way, and 
 });
 
 test('every text of the page\'s own is in the catalogue, and the catalogue has no page text the page lost', () => {
-  const sources = [
-    path.join(root, 'src', 'forms', 'web', 'page', 'index.html.in'),
-    ...['startup.js', 'faults.js'].map((name) => path.join(root, 'src', 'forms', 'web', 'js', name)),
-  ].map((file) => fs.readFileSync(file, 'utf8')).join('\n');
+  const sources = fs.readFileSync(path.join(root, 'src', 'web', 'page', 'index.html.in'), 'utf8');
   // The Russian of each call of the page's text(): its first argument, string literals joined
   // by +.
   const used = new Set();
@@ -145,5 +142,5 @@ test('the served font holds every character of the English texts the program wri
   const characters = new Set(written.flatMap((e) => Array.from(e.msgstr)));
   for (const character of 'NSWEBh=µ') assert.ok(characters.has(character), `the texts are read: ${character}`);
   const missing = [...characters].filter((character) => character !== '\n' && !held.has(character.codePointAt(0)));
-  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');
+  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt)');
 });
