@@ -5,16 +5,11 @@ mergeInto(LibraryManager.library, {
   $FormsMenus__deps: ['$FormsQueue', '$FormsWindows'],
   $FormsMenus: {
     open: null,
-    // Physical keys of the Russian layout, for access keys typed while another layout is on.
-    russian: {KeyQ: 'й', KeyW: 'ц', KeyE: 'у', KeyR: 'к', KeyT: 'е', KeyY: 'н', KeyU: 'г', KeyI: 'ш',
-              KeyO: 'щ', KeyP: 'з', BracketLeft: 'х', BracketRight: 'ъ', KeyA: 'ф', KeyS: 'ы', KeyD: 'в',
-              KeyF: 'а', KeyG: 'п', KeyH: 'р', KeyJ: 'о', KeyK: 'л', KeyL: 'д', Semicolon: 'ж', Quote: 'э',
-              KeyZ: 'я', KeyX: 'ч', KeyC: 'с', KeyV: 'м', KeyB: 'и', KeyN: 'т', KeyM: 'ь', Comma: 'б',
-              Period: 'ю'},
-    // Whether the key pressed is the access key `key`.
+    // Whether the key pressed is the access key `key`, read in the Russian layout too
+    // (FormsLayoutKeys), for access keys typed while another layout is on.
     matches: function(event, key) {
       if (!key) return false;
-      return event.key.toLowerCase() === key || FormsMenus.russian[event.code] === key ||
+      return event.key.toLowerCase() === key || FormsLayoutKeys[event.code] === key ||
              event.code === 'Key' + key.toUpperCase();
     },
     // The caption's text with its access key underlined, and the key.
