@@ -16,28 +16,10 @@ let browser;
 bench.useBench((s, b) => { server = s; browser = b; });
 
 const root = path.join(__dirname, '..', '..');
-const po = fs.readFileSync(path.join(root, 'po', 'en.po'), 'utf8');
-
-// The po file's entries: context, msgid and msgstr, with their strings joined and unescaped.
-function entries(text) {
-  const found = [];
-  for (const block of text.split(/\n\s*\n/)) {
-    const entry = {};
-    let field = null;
-    for (const line of block.split('\n')) {
-      const keyword = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
-      if (keyword) {
-        field = keyword[1];
-        entry[field] = JSON.parse(keyword[2]);
-      } else if (field && line.startsWith('"')) {
-        entry[field] += JSON.parse(line);
-      }
-    }
-    if (entry.msgid) found.push(entry);
-  }
-  return found;
-}
-const catalogue = entries(po);
+// The English translations (the header left out), read by the tool that makes the catalogue.
+const catalogue = JSON.parse(execFileSync('python3',
+  [path.join(root, 'tools', 'catalogue', 'make_catalogue.py'), '--entries', path.join(root, 'po', 'en.po')],
+  { encoding: 'utf8' })).filter((entry) => entry.msgid !== '');
 
 const russian = {
   lang: 'ru', title: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',
