@@ -3,10 +3,12 @@
 // program's documents folder, where the program looks for them; and errors that reach the page
 // are shown on it (js/faults.js).
 //
-// The page gives the runtime Module.formsSite: its files (fonts, pictures by name, documents and
-// their folder, the program's WebAssembly), the element of its main window (window), what it
-// says when the program cannot start or fails (says), and where a file is found (url), and it
-// says why the program cannot start (fail).
+// The page gives the front end Module.formsSite: the id of its main window's element (window);
+// the name of the program's WebAssembly (wasm) and where a file is found (url); the pictures it
+// loads by name (images) and a promise that they and the fonts are ready (ready); the documents
+// it serves (documents) and the folder to list them in (documentsFolder); the user's preferred
+// languages, most preferred first (languages); what it says when the program cannot start or
+// fails (says); and how it says that the program cannot start (fail).
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   var site = Module['formsSite'];
   FormsFaults.listen();
