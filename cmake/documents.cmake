@@ -1,8 +1,8 @@
 # The documents that go with the bench, written once in resources/docs/documents.json, in
-# Russian and in every language of po/: the Russian one from resources/docs/<source> as <file>,
-# each other language's from <source> with the language's code before the extension as <file>
-# with the code before its extension (spravka1.en.md as spravka1.en.pdf). Sets, one entry a
-# document in a language, in the same order:
+# Russian and in every language of po/: the Russian one made from resources/docs/<source> as
+# <file>, another language's from the source and as the file with the language's code before
+# the extension (spravka1.en.md as spravka1.en.pdf). Sets, one entry a document in a language,
+# in the same order:
 #   BENCH_DOCUMENT_SOURCES   the source's absolute path
 #   BENCH_DOCUMENT_FILES     the file's name as installed and served
 #   BENCH_DOCUMENT_KINDS     course (the program's documents folder) or note (the documentation)
