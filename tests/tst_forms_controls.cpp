@@ -384,6 +384,8 @@ private slots:
         QFETCH(QString, press);
         QFETCH(QStringList, buttons);
         QFETCH(int, answer);
+        const forms::ButtonCaptions before = forms::buttonCaptions();
+        forms::setButtonCaptions({"ОК", "Да", "Нет"});
         QStringList seenButtons;
         QString seenTitle;
         QString seenText;
@@ -401,6 +403,7 @@ private slots:
                     button->click();
         });
         QCOMPARE(forms::MsgBox("Вы абсолютно уверены?", style, "На Выход"), answer);
+        forms::setButtonCaptions(before);
         seenButtons.sort();
         buttons.sort();
         QCOMPARE(seenButtons, buttons);

@@ -198,8 +198,8 @@ void Form1::setUpDesign()
     setUpLabel(Lbl_N, compassMark(texts::compassNorth), texts::tipNorth, times(14.25), bench::benchGrey, bench::needleBlue, 2);
 
     // The compass dial is read after the voltammeter.
-    KompasArea.TabStop = true;
-    KompasArea.TabIndex = 8;
+    AccessibleCompass.TabStop = true;
+    AccessibleCompass.TabIndex = 8;
 
     mnuFile.Caption = tr(texts::menuFile);
     mnuFileSpravka1.Caption = tr(texts::menuReference);

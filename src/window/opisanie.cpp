@@ -35,5 +35,5 @@ void Form1::opisanie()
     const std::string needle = degrees > 0   ? texts::filled(texts::tr(texts::accessNeedleEast), std::to_string(degrees))
                                : degrees < 0 ? texts::filled(texts::tr(texts::accessNeedleWest), std::to_string(-degrees))
                                              : texts::tr(texts::accessNeedleNorth);
-    KompasArea.Access = {forms::AccessibleRole::Picture, texts::tr(texts::accessCompass), needle};
+    AccessibleCompass.Access = {forms::AccessibleRole::Picture, texts::tr(texts::accessCompass), needle};
 }
