@@ -188,6 +188,12 @@ void installAccessibility()
     QAccessible::installFactory(controlInterface);
 }
 
+void announce(QWidget* window, const QString& text)
+{
+    if (QAccessible::isActive())
+        Announcement::of(window).add(nullptr, text);
+}
+
 void ChangeAnnouncer::update(QWidget* widget, const Control& control)
 {
     const Accessible& access = control.Access.get();

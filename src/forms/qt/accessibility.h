@@ -12,6 +12,7 @@
 
 #include "forms/controls.h"
 
+class QString;
 class QWidget;
 
 namespace forms::qt {
@@ -25,6 +26,10 @@ public:
 
 // Makes Qt ask us for the interfaces of our control widgets; call once at start-up.
 void installAccessibility();
+
+// Announces `text` to assistive technology by the notification of `window`, with whatever else
+// changes in this turn of the event loop.
+void announce(QWidget* window, const QString& text);
 
 // What assistive technology was last told of a control, to announce only what changed.
 class ChangeAnnouncer {

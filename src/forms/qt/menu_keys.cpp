@@ -1,5 +1,7 @@
 #include "forms/qt/menu_keys.h"
 
+#include "forms/qt/accessibility.h"
+
 #include "forms/layout_keys.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,8 @@ bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event)
 void openMenu(QMenuBar* bar, QAction* menu)
 {
     bar->setActiveAction(menu);
+    // A screen reader says the item chosen in it, but not the menu's name.
+    announce(bar->window(), menu->text().remove('&'));
     QMenu* popup = menu->menu();
     if (!popup)
         return;

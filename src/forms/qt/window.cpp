@@ -366,8 +366,6 @@ void QtWindowPeer::buildMenus()
             continue;
         QMenu* menu = bar->addMenu(QString::fromStdString(top->Caption));
         menu->setObjectName(QString::fromStdString(top->name()));
-        // What a screen reader names the open menu by.
-        menu->setWindowTitle(menu->title().remove('&'));
         menu->installEventFilter(&menuKeys_);
         addItems(menu, *top);
     }
