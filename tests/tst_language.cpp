@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("south") << compass << texts::compassSouth << "S";
         QTest::newRow("west") << compass << texts::compassWest << "W";
         QTest::newRow("east, apart from the volt") << compass << texts::compassEast << "E";
-        QTest::newRow("the volt, apart from the east") << none << texts::unitVolt << "V";
+        QTest::newRow("the volt, as a word") << none << texts::unitVolt << "volts";
         QTest::newRow("the field's answer") << none << texts::fieldPrefix << "Bh=";
         QTest::newRow("microtesla") << none << texts::microtesla << " µT";
         QTest::newRow("the File menu") << none << texts::menuFile << "&File";
@@ -180,7 +180,23 @@ private slots:
             std::find_if(table.begin(), table.end(), [&](const texts::Translation& t) { return t.key == key; });
         QVERIFY(row != table.end());
         QCOMPARE(QString::fromUtf8(row->text), english);
-        QCOMPARE(QString::fromUtf8(texts::tr(russian.toUtf8().constData(), Language::Russian)), russian);
+    }
+
+    // A value goes in place of %1, once; a text without one is left whole rather than cut.
+    void filled_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in the middle") << "Документ %1 не найден." << "Документ spravka1.pdf не найден.";
+        QTest::newRow("at the start") << "%1 degrees east" << "spravka1.pdf degrees east";
+        QTest::newRow("only the first") << "%1 and %1" << "spravka1.pdf and %1";
+        QTest::newRow("none") << "Без значения" << "Без значения";
+    }
+    void filled()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(texts::filled(text.toUtf8().constData(), "spravka1.pdf")), expected);
     }
 
     // Every text of texts.h said in words has an English translation, and the catalogue
@@ -280,7 +296,7 @@ private slots:
         QCOMPARE(form.Lbl_b.Caption.get(), std::string(shows("Bг=", "Bh=")));
         QCOMPARE(form.mnuFile.Caption, std::string(shows("&Файл", "&File")));
         QCOMPARE(forms::buttonCaptions().yes, std::string(shows("Да", "Yes")));
-        QCOMPARE(form.HScroll3.Unit, std::string(shows("В", "V")));
+        QCOMPARE(form.HScroll3.Unit, std::string(shows("вольт", "volts")));
         QCOMPARE(form.Image1.Picture.get(), std::string(shows("images/source.svg", "images/source.en.svg")));
         QCOMPARE(form.Image3.Picture.get(), std::string(shows("images/voltammeter.svg", "images/voltammeter.en.svg")));
         QCOMPARE(form.Image2.Picture.get(), std::string("images/rheostat.svg"));

@@ -71,8 +71,8 @@ ammeter_plain=$(crop f5 $AMMETER)
 xdotool key Tab Tab
 ammeter_marked() { [ "$(crop f6 $AMMETER)" != "$ammeter_plain" ]; }
 check "two more Tabs put the focus mark on the ammeter" wait_for "the mark" 10 ammeter_marked
-# On past the slowdown slider, the source, the switch and the voltammeter.
-xdotool key Tab Tab Tab Tab Tab
+# On past the slowdown slider, the source, the switch, the voltammeter and the compass.
+xdotool key Tab Tab Tab Tab Tab Tab
 rheostat_again() { [ "$(crop f7 $RHEOSTAT_BAR)" = "$rheostat_focused" ]; }
 check "round the cycle the mark is back on the rheostat's slider" wait_for "the mark" 10 rheostat_again
 
@@ -172,7 +172,7 @@ check "the slider above it shows none" [ "$(crop q7 $BELOW_RHEOSTAT)" = "$quiet"
 # --- The authors window ---
 at 80 $((-MENU_H / 2))
 xdotool click 1
-sleep 0.3
+check "a click on the menu bar opens the menu" wait_for "the menu" 10 menu_open
 xdotool key Down Down Down Return
 AUTHORS=""
 find_authors() { AUTHORS=$(xdotool search --onlyvisible --name '^Авторы$' 2>/dev/null | head -n 1); [ -n "$AUTHORS" ]; }
