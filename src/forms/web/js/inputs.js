@@ -2,8 +2,8 @@
 // technology already know. What the student does is queued as an event; the program asks for
 // a typed text when it takes the event, and sends back what each control shows.
 mergeInto(LibraryManager.library, {
-  $BenchInputs__deps: ['$BenchControls', '$BenchWindows', '$BenchQueue'],
-  $BenchInputs: {
+  $FormsInputs__deps: ['$FormsControls', '$FormsWindows', '$FormsQueue'],
+  $FormsInputs: {
     // Placed over the window's canvas as the other controls' elements are; a grid scrolls
     // within its rectangle.
     add: function(windowId, id, element) {
@@ -17,8 +17,8 @@ mergeInto(LibraryManager.library, {
         element.style.background = 'white';
         element.style.borderCollapse = 'collapse';
       }
-      BenchWindows.list[windowId].client.appendChild(element);
-      BenchControls.elements[id] = element;
+      FormsWindows.list[windowId].client.appendChild(element);
+      FormsControls.elements[id] = element;
     },
     // A caption with "&" before its access key: the text shown with the key underlined, and the key.
     caption: function(element, text) {
@@ -39,49 +39,49 @@ mergeInto(LibraryManager.library, {
     },
     // The text the program asks for: the text box's, or the one last kept in a grid's cell.
     typed: function(id, row, column) {
-      var element = BenchControls.elements[id];
+      var element = FormsControls.elements[id];
       if (row < 0) return element.value;
       var typed = element.typed_;
       return typed && typed.row === row && typed.column === column ? typed.text : '';
     }
   },
 
-  web_buttonCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_buttonCreate__deps: ['$FormsInputs', '$FormsFaults'],
   web_buttonCreate: function(windowId, id) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var element = document.createElement('button');
       element.type = 'button';
       element.className = 'command';
-      element.addEventListener('click', function() { BenchQueue.push(BenchProtocol.eventKinds.activate, id); });
-      BenchInputs.add(windowId, id, element);
+      element.addEventListener('click', function() { FormsQueue.push(FormsProtocol.eventKinds.activate, id); });
+      FormsInputs.add(windowId, id, element);
     });
   },
 
-  web_buttonSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_buttonSync__deps: ['$FormsInputs', '$FormsFaults'],
   web_buttonSync: function(id, caption, enabled, name) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
-      BenchInputs.caption(element, UTF8ToString(caption));
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
+      FormsInputs.caption(element, UTF8ToString(caption));
       element.disabled = !enabled;
       var label = UTF8ToString(name);
       if (label) element.setAttribute('aria-label', label); else element.removeAttribute('aria-label');
     });
   },
 
-  web_textBoxCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_textBoxCreate__deps: ['$FormsInputs', '$FormsFaults'],
   web_textBoxCreate: function(windowId, id, multiLine) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var element = document.createElement(multiLine ? 'textarea' : 'input');
       element.className = 'textbox';
-      element.addEventListener('input', function() { BenchQueue.push(BenchProtocol.eventKinds.edit, id, -1, 0); });
-      BenchInputs.add(windowId, id, element);
+      element.addEventListener('input', function() { FormsQueue.push(FormsProtocol.eventKinds.edit, id, -1, 0); });
+      FormsInputs.add(windowId, id, element);
     });
   },
 
-  web_textBoxSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_textBoxSync__deps: ['$FormsInputs', '$FormsFaults'],
   web_textBoxSync: function(id, text, locked, name) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       var value = UTF8ToString(text);
       if (element.value !== value) element.value = value;
       element.readOnly = !!locked;
@@ -89,9 +89,9 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_gridCreate__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridCreate__deps: ['$FormsInputs', '$FormsFaults'],
   web_gridCreate: function(windowId, id) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var element = document.createElement('table');
       element.className = 'grid';
       element.createTHead().insertRow();
@@ -102,7 +102,7 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener('focusin', function(event) {
         var at = place(event.target);
-        if (at) BenchQueue.push(BenchProtocol.eventKinds.move, id, at[0], at[1]);
+        if (at) FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
       });
       // The browser tells of a kept text on Enter and on leaving the cell; the text is kept with
       // the event, as the program may show the rows anew before it takes it.
@@ -110,7 +110,7 @@ mergeInto(LibraryManager.library, {
         var at = place(event.target);
         if (!at) return;
         element.typed_ = {row: at[0], column: at[1], text: event.target.value};
-        BenchQueue.push(BenchProtocol.eventKinds.edit, id, at[0], at[1]);
+        FormsQueue.push(FormsProtocol.eventKinds.edit, id, at[0], at[1]);
       });
       // The arrows go from cell to cell.
       element.addEventListener('keydown', function(event) {
@@ -127,16 +127,16 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
         }
       });
-      BenchInputs.add(windowId, id, element);
+      FormsInputs.add(windowId, id, element);
     });
   },
 
-  web_gridSync__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridSync__deps: ['$FormsInputs', '$FormsFaults'],
   web_gridSync: function(id, headings, editable, cells, name) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       element.setAttribute('aria-label', UTF8ToString(name));
-      var titles = BenchInputs.split(UTF8ToString(headings), '\x1f');
+      var titles = FormsInputs.split(UTF8ToString(headings), '\x1f');
       var open = UTF8ToString(editable);
       var head = element.tHead.rows[0];
       head.textContent = '';
@@ -178,33 +178,33 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_gridCurrent__deps: ['$BenchInputs', '$BenchFaults'],
+  web_gridCurrent__deps: ['$FormsInputs', '$FormsFaults'],
   web_gridCurrent: function(id, row, column) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       var line = element.tBodies[0].rows[row];
       var cell = line && line.cells[column];
       if (cell && element.contains(document.activeElement)) (cell.querySelector('input') || cell).focus();
     });
   },
 
-  web_inputTextLength__deps: ['$BenchInputs', '$BenchFaults'],
+  web_inputTextLength__deps: ['$FormsInputs', '$FormsFaults'],
   web_inputTextLength: function(id, row, column) {
-    return BenchFaults.guard(function() {
-      return lengthBytesUTF8(BenchInputs.typed(id, row, column));
+    return FormsFaults.guard(function() {
+      return lengthBytesUTF8(FormsInputs.typed(id, row, column));
     });
   },
 
-  web_inputText__deps: ['$BenchInputs', '$BenchFaults'],
+  web_inputText__deps: ['$FormsInputs', '$FormsFaults'],
   web_inputText: function(id, row, column, out, size) {
-    BenchFaults.guard(function() {
-      stringToUTF8(BenchInputs.typed(id, row, column), out, size);
+    FormsFaults.guard(function() {
+      stringToUTF8(FormsInputs.typed(id, row, column), out, size);
     });
   },
 
-  web_download__deps: ['$BenchFaults'],
+  web_download__deps: ['$FormsFaults'],
   web_download: function(name, content) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([UTF8ToString(content)], {type: 'text/csv;charset=utf-8'}));
       link.download = UTF8ToString(name);
