@@ -12,6 +12,7 @@ namespace {
 SaveFunction saveFunction;
 OpenFileFunction openFileFunction;
 PrintFunction printFunction;
+UnsavedWorkFunction unsavedWorkFunction;
 
 } // namespace
 
@@ -50,6 +51,17 @@ FileOutcome PrintReport(const std::string& title, const std::string& html, const
 void setPrintFunction(PrintFunction function)
 {
     printFunction = std::move(function);
+}
+
+void SetUnsavedWork(bool unsaved)
+{
+    if (unsavedWorkFunction)
+        unsavedWorkFunction(unsaved);
+}
+
+void setUnsavedWorkFunction(UnsavedWorkFunction function)
+{
+    unsavedWorkFunction = std::move(function);
 }
 
 } // namespace forms

@@ -34,4 +34,10 @@ using PrintFunction = std::function<FileOutcome(const std::string& title, const 
                                                 const PictureBox* picture)>;
 void setPrintFunction(PrintFunction function);
 
+// Says whether the program holds work the user has not saved. A desktop window asks about it as
+// it closes; the page has the browser warn before the page is left or reloaded.
+void SetUnsavedWork(bool unsaved);
+using UnsavedWorkFunction = std::function<void(bool unsaved)>;
+void setUnsavedWorkFunction(UnsavedWorkFunction function);
+
 } // namespace forms

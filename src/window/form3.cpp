@@ -2,6 +2,7 @@
 // calculation when asked for and the graph of tg α against I with its line through the origin.
 #include "window/form3.h"
 
+#include "forms/files.h"
 #include "forms/format.h"
 #include "forms/runtime.h"
 #include "journal/processing.h"
@@ -249,6 +250,7 @@ void Form3::refresh()
     Grid1.Cells = cells;
     TxtCalculation.Text = calculationShown_ ? calculationText(p) : tr(texts::calculationHidden);
     drawGraph(p);
+    forms::SetUnsavedWork(log.unsaved());
 }
 
 std::string Form3::calculationText(const journal::Processing& p) const

@@ -52,7 +52,10 @@ bool Form3::saveJournal()
     const std::string content =
         journal::writeCsv({place, today(), log.rows()}, instrument, fileStyle(), labels);
     switch (forms::SaveTextFile(tr(texts::saveTitle), tr(texts::fileName), tr(texts::fileFilter), content)) {
-    case forms::FileOutcome::Done: log.markSaved(); return true;
+    case forms::FileOutcome::Done:
+        log.markSaved();
+        forms::SetUnsavedWork(false);
+        return true;
     case forms::FileOutcome::Cancelled: return false;
     case forms::FileOutcome::Failed:
         forms::MsgBox(tr(texts::fileNotSaved), forms::vbOKOnly, tr(texts::fileErrorTitle));

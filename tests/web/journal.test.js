@@ -61,3 +61,27 @@ test('journal: runs recorded, angles typed, the result shown and the CSV downloa
   assert.match(lines[4], /^2;8;10;65;0,107;10,5;10,5;10,50;/);
   assert.deepEqual(page.errors, []);
 });
+
+test('journal: while runs are unsaved the browser asks before the page is left, and not once they are saved', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await record(page);
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 1, 'the run is in the table');
+
+  const asked = [];
+  page.on('dialog', (dialog) => { asked.push(dialog.type()); dialog.dismiss(); });
+  await page.close({ runBeforeUnload: true });
+  await bench.until(async () => asked.length === 1, 'the browser asks before leaving');
+  assert.deepEqual(asked, ['beforeunload']);
+  assert.equal(page.isClosed(), false, 'the student stayed, and the page with the runs is there');
+
+  const download = page.waitForEvent('download');
+  await page.getByRole('button', { name: 'Сохранить…' }).click();
+  await download;
+  const closed = page.waitForEvent('close');
+  await page.close({ runBeforeUnload: true });
+  await closed;
+  assert.deepEqual(asked, ['beforeunload'], 'saved, the page is left without a question');
+});

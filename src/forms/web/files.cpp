@@ -1,5 +1,6 @@
 // Saving on the page: the browser downloads the file under the suggested name, into the folder
-// the student's browser keeps downloads in, or asks where, as the student has set it.
+// the student's browser keeps downloads in, or asks where, as the student has set it. While work
+// is unsaved, the browser warns before the page is left.
 #include "forms/web/files.h"
 
 #include "forms/files.h"
@@ -14,6 +15,7 @@ void installFiles()
         web_download(suggestedName.c_str(), content.c_str());
         return FileOutcome::Done;
     });
+    setUnsavedWorkFunction([](bool unsaved) { web_warnBeforeLeaving(unsaved ? 1 : 0); });
 }
 
 } // namespace forms::web

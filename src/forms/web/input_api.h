@@ -22,4 +22,6 @@ int web_inputTextLength(int id, int row, int column);
 void web_inputText(int id, int row, int column, char* out, int size);
 // Hands `content` to the browser as a download named `name`.
 void web_download(const char* name, const char* content);
+// 1: the browser warns before the page is left (beforeunload); 0: it leaves without a word.
+void web_warnBeforeLeaving(int warn);
 }

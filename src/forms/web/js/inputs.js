@@ -202,6 +202,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // While work is unsaved, leaving or reloading the page asks the browser's own question first.
+  web_warnBeforeLeaving: function(warn) {
+    if (!FormsInputs.warnBeforeLeaving)
+      FormsInputs.warnBeforeLeaving = function(event) { event.preventDefault(); event.returnValue = ''; };
+    if (warn)
+      window.addEventListener('beforeunload', FormsInputs.warnBeforeLeaving);
+    else
+      window.removeEventListener('beforeunload', FormsInputs.warnBeforeLeaving);
+  },
+  web_warnBeforeLeaving__deps: ['$FormsInputs'],
+
   web_download__deps: ['$FormsFaults'],
   web_download: function(name, content) {
     FormsFaults.guard(function() {
