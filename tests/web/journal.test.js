@@ -85,3 +85,25 @@ test('journal: while runs are unsaved the browser asks before the page is left, 
   await closed;
   assert.deepEqual(asked, ['beforeunload'], 'saved, the page is left without a question');
 });
+
+test('journal: the menus\' shortcuts on the page, Ctrl+J opening it and Ctrl+R recording from either window', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  assert.equal(await table.count(), 0, 'the journal is closed at the start');
+  await page.getByRole('slider', { name: 'Реостат' }).focus();
+  await page.keyboard.press('Control+j');
+  await bench.until(async () => (await table.count()) === 1 && await table.isVisible(), 'Ctrl+J opens the journal');
+  assert.equal(await table.locator('tbody tr').count(), 0);
+
+  await page.getByRole('slider', { name: 'Реостат' }).focus();
+  await page.keyboard.press('Control+r');
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 1, 'Ctrl+R on the bench records a run');
+  await table.getByRole('textbox').first().focus();
+  await page.keyboard.press('Control+r');
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'Ctrl+R in the journal records another');
+  assert.equal(await page.getByRole('menuitem', { name: 'Записать показания', includeHidden: true }).first()
+    .getAttribute('aria-keyshortcuts'), 'Control+R');
+  assert.deepEqual(page.errors, []);
+});

@@ -55,7 +55,8 @@ void web_pageRoom(double* out);
 
 // menus.js: the menu bar; item `index` under `parent` (-1 for the bar itself), "-" a separator.
 void web_menuClear(int windowId);
-void web_menuAdd(int windowId, int index, int parent, const char* caption);
+// `shortcut`: the item's key from anywhere in its window ("Ctrl+J"), or "".
+void web_menuAdd(int windowId, int index, int parent, const char* caption, const char* shortcut);
 
 // controls.js: the controls' elements, their places, focus and tab order.
 void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip);

@@ -153,11 +153,11 @@ void WebWindowPeer::buildMenus()
             continue;
         const int parent = int(menuItems_.size());
         menuItems_.push_back(top);
-        web_menuAdd(id(), parent, -1, top->Caption.c_str());
+        web_menuAdd(id(), parent, -1, top->Caption.c_str(), "");
         for (MenuItem* item : top->items()) {
             if (!item->Visible)
                 continue;
-            web_menuAdd(id(), int(menuItems_.size()), parent, item->Caption.c_str());
+            web_menuAdd(id(), int(menuItems_.size()), parent, item->Caption.c_str(), item->Shortcut.c_str());
             menuItems_.push_back(item);
         }
     }

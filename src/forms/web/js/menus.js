@@ -69,6 +69,22 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         return;
       }
+      // Ctrl with an item's shortcut key chooses it: the item in the menus of the window the focus
+      // is in, or else in the page's window, whether its menu is open or not.
+      if (event.ctrlKey && !event.altKey && !event.metaKey) {
+        var windows = Object.keys(FormsWindows.list).map(function(id) { return FormsWindows.list[id]; });
+        var home = windows.find(function(w) { return w.element && w.element.contains(document.activeElement); });
+        var shortcut = [home, FormsWindows.pageWindow].reduce(function(found, w) {
+          return found || (w && Array.from(w.element.querySelectorAll('.menubar .item')).find(function(item) {
+            return item.shortcut_ && FormsMenus.matches(event, item.shortcut_);
+          }));
+        }, null);
+        if (shortcut) {
+          event.preventDefault();
+          shortcut.click();
+          return;
+        }
+      }
       var plainF10 = event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
       if (!(event.altKey || plainF10) || !FormsWindows.pageWindow) return;
       var bar = FormsWindows.pageWindow.element.querySelector('.menubar');
@@ -99,7 +115,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_menuAdd__deps: ['$FormsMenus', '$FormsFaults'],
-  web_menuAdd: function(windowId, index, parent, caption) {
+  web_menuAdd: function(windowId, index, parent, caption, shortcut) {
     FormsFaults.guard(function() {
       var bar = FormsWindows.list[windowId].element.querySelector('.menubar');
       if (!bar) return;
@@ -138,6 +154,16 @@ mergeInto(LibraryManager.library, {
       item.className = 'item';
       item.setAttribute('role', 'menuitem');
       item.accessKey_ = FormsMenus.label(item, text);
+      var keys = UTF8ToString(shortcut);
+      if (keys) {
+        item.shortcut_ = keys.split('+').pop().toLowerCase();
+        item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl', 'Control'));
+        var hint = document.createElement('span');
+        hint.className = 'shortcut';
+        hint.setAttribute('aria-hidden', 'true');
+        hint.textContent = keys;
+        item.append(hint);
+      }
       item.addEventListener('click', function() { FormsMenus.choose(windowId, index); });
       owner.appendChild(item);
     });
