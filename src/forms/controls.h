@@ -240,7 +240,8 @@ private:
     std::unique_ptr<TimerPeer> peer_;
 };
 
-// A menu or menu item; "&" in the caption marks the access key, "-" is a separator.
+// A menu or menu item; "&" in the caption marks the access key, "-" is a separator. An item
+// with items of its own opens them as a submenu.
 class MenuItem {
 public:
     MenuItem(Form& owner, std::string name, std::string caption);

@@ -81,6 +81,7 @@ void setUpPicture(forms::Image& image, const char* resource, const char* tip)
 Form1::Form1() : forms::Form(800, 450)
 {
     setUpDesign();
+    setUpPlaces();
     connectHandlers();
 }
 
@@ -203,6 +204,8 @@ void Form1::setUpDesign()
     mnuFileSpravka3.Caption = tr(texts::menuSlideWire);
     mnuHelpSep1.Caption = "-";
     mnuFilesHistory.Caption = tr(texts::menuWheatstone);
+    mnuFileSep2.Caption = "-";
+    mnuFilePlace.Caption = tr(texts::menuPlace);
     mnuHelp.Caption = tr(texts::menuHelp);
     mnuHelpInstruction.Caption = tr(texts::menuInstruction);
     mnuHelpUprav.Caption = tr(texts::menuControls);

@@ -65,6 +65,21 @@ const char* tr(std::string_view context, const char* text)
     return translated(std::string(context) + '\x04' + text, text, language());
 }
 
+int characterCount(const std::string& text)
+{
+    int count = 0;
+    for (const char byte : text)
+        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+std::string padded(const std::string& text, int width)
+{
+    const int missing = width - characterCount(text);
+    return missing > 0 ? text + std::string(missing, ' ') : text;
+}
+
 const char* picture(const char* name)
 {
     return picture(name, language());

@@ -35,6 +35,11 @@ const char* tr(std::string_view context, const char* text);
 const char* picture(const char* name);
 const char* picture(const char* name, Language language);
 
+// The number of characters of a UTF-8 text (not its bytes), and the text filled up with
+// trailing spaces to the given number of characters, for texts laid out in columns.
+int characterCount(const std::string& text);
+std::string padded(const std::string& text, int width);
+
 // The context of the compass marks, whose «В» is not the volt's.
 inline constexpr std::string_view compassContext = "compass";
 

@@ -119,6 +119,24 @@ inline constexpr const char* tipSource = "Источник ЭДС";
 inline constexpr const char* tipRheostat = "Реостат";
 inline constexpr const char* tipVoltammeter = "Вольтамперметр М2044. При включении соблюдайте полярность";
 
+// The place the bench stands in, when a teacher has chosen one: its name on the bench after
+// the prefix, the menu of places, and what the command line and the page say of a place they
+// do not know (the place asked for in place of %1; the ids of the table in place of %1).
+inline constexpr const char* placePrefix = "Место: ";
+inline constexpr const char* tipPlace = "Место измерения: поле Земли здесь по Мировой магнитной модели";
+inline constexpr const char* accessPlace = "Место измерения";
+inline constexpr const char* menuPlace = "Место измерения";
+inline constexpr const char* menuLaboratory = "Лаборатория (по умолчанию)";
+inline constexpr const char* placeUnknown = "Неизвестное место «%1».";
+inline constexpr const char* placeChoices =
+    "Места: %1.\n"
+    "Или точка ШИРОТА,ДОЛГОТА в градусах: широта от −90 до 90, долгота от −180 до 360 (например, 55.7558,37.6173).";
+inline constexpr const char* placeDefaultBench = "Стенд открыт в лаборатории, без места.";
+// The table the command line prints for a teacher: the model and the date (%1 the model's
+// name, %2 the year), then the columns.
+inline constexpr const char* placesHeading = "Горизонтальная составляющая поля Земли Bг по модели %1 на 1 января %2 г.";
+inline constexpr const char* placesColumns = "место|название|по-английски|широта|долгота|Bг, мкТл";
+
 // Menu captions; "&" marks the access key.
 inline constexpr const char* menuFile = "&Файл";
 inline constexpr const char* menuReference = "Справка";

@@ -345,6 +345,10 @@ void addItems(QMenu* menu, const MenuItem& parent)
             menu->addSeparator();
             continue;
         }
+        if (!item->items().empty()) {
+            addItems(menu->addMenu(QString::fromStdString(item->Caption)), *item);
+            continue;
+        }
         QAction* action = menu->addAction(QString::fromStdString(item->Caption));
         QObject::connect(action, &QAction::triggered, menu, [item] {
             if (item->Click)

@@ -1,0 +1,153 @@
+#include "earth/magnetic_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+
+namespace earth {
+
+namespace {
+
+// One line of the model: degree n, order m, the Gauss coefficients g, h (nT) and their
+// yearly changes (nT per year).
+struct Coefficient {
+    int n;
+    int m;
+    double g;
+    double h;
+    double gChange;
+    double hChange;
+};
+
+#include "earth/coefficients.inc"
+
+constexpr int degree = 12;
+constexpr double yearsValid = 5.0;
+// The WGS-84 ellipsoid (km) and the model's reference radius (km).
+constexpr double equatorRadius = 6378.137;
+constexpr double flattening = 1 / 298.257223563;
+constexpr double referenceRadius = 6371.2;
+constexpr double degrees = 3.14159265358979323846 / 180;
+// How near a pole (degrees) a latitude is taken: about 1 mm off it.
+constexpr double poleMargin = 1e-8;
+
+using Table = std::array<std::array<double, degree + 1>, degree + 1>;
+
+// The Schmidt semi-normalised associated Legendre functions P(n, m) of cos θ and their
+// derivatives by θ, for the geocentric colatitude θ, by the recursion on the degree.
+void legendre(double cosTheta, double sinTheta, Table& p, Table& dp)
+{
+    // Gauss-normalised first, then scaled by the Schmidt factors.
+    p[0][0] = 1;
+    dp[0][0] = 0;
+    for (int n = 1; n <= degree; ++n) {
+        for (int m = 0; m <= n; ++m) {
+            if (n == m) {
+                p[n][m] = sinTheta * p[n - 1][m - 1];
+                dp[n][m] = sinTheta * dp[n - 1][m - 1] + cosTheta * p[n - 1][m - 1];
+            } else {
+                const double k = n == 1 ? 0.0 : double((n - 1) * (n - 1) - m * m) / double((2 * n - 1) * (2 * n - 3));
+                const double p2 = n >= 2 ? p[n - 2][m] : 0.0;
+                const double dp2 = n >= 2 ? dp[n - 2][m] : 0.0;
+                p[n][m] = cosTheta * p[n - 1][m] - k * p2;
+                dp[n][m] = cosTheta * dp[n - 1][m] - sinTheta * p[n - 1][m] - k * dp2;
+            }
+        }
+    }
+    double schmidt = 1;
+    for (int n = 1; n <= degree; ++n) {
+        schmidt *= double(2 * n - 1) / n;
+        double factor = schmidt;
+        for (int m = 0; m <= n; ++m) {
+            if (m > 0)
+                factor *= std::sqrt(double((n - m + 1) * (m == 1 ? 2 : 1)) / double(n + m));
+            p[n][m] *= factor;
+            dp[n][m] *= factor;
+        }
+    }
+}
+
+} // namespace
+
+MagneticField magneticField(double latitude, double longitude, double height, double year)
+{
+    latitude = std::clamp(latitude, -90 + poleMargin, 90 - poleMargin);
+    const double phi = latitude * degrees;
+    const double lambda = longitude * degrees;
+
+    // Geodetic to geocentric: the point's distance from the centre and its geocentric latitude.
+    const double e2 = flattening * (2 - flattening);
+    const double sinPhi = std::sin(phi);
+    const double primeVertical = equatorRadius / std::sqrt(1 - e2 * sinPhi * sinPhi);
+    const double p = (primeVertical + height) * std::cos(phi);
+    const double z = (primeVertical * (1 - e2) + height) * sinPhi;
+    const double r = std::hypot(p, z);
+    const double geocentric = std::asin(z / r);
+    const double cosTheta = std::sin(geocentric);
+    const double sinTheta = std::cos(geocentric);
+
+    Table P{};
+    Table dP{};
+    legendre(cosTheta, sinTheta, P, dP);
+
+    // The field in the geocentric frame: north, east and down (towards the centre).
+    double north = 0;
+    double east = 0;
+    double down = 0;
+    const double elapsed = year - fileEpoch;
+    for (const Coefficient& c : modelCoefficients) {
+        const double g = c.g + elapsed * c.gChange;
+        const double h = c.h + elapsed * c.hChange;
+        const double ratio = std::pow(referenceRadius / r, c.n + 2);
+        const double cosM = std::cos(c.m * lambda);
+        const double sinM = std::sin(c.m * lambda);
+        const double along = g * cosM + h * sinM;
+        north += ratio * along * dP[c.n][c.m];
+        east += ratio * c.m * (g * sinM - h * cosM) * P[c.n][c.m];
+        down -= ratio * (c.n + 1) * along * P[c.n][c.m];
+    }
+    east /= sinTheta;
+
+    // Turned from the geocentric to the geodetic vertical.
+    const double tilt = geocentric - phi;
+    MagneticField field;
+    field.north = north * std::cos(tilt) - down * std::sin(tilt);
+    field.east = east;
+    field.down = north * std::sin(tilt) + down * std::cos(tilt);
+    field.horizontal = std::hypot(field.north, field.east);
+    field.total = std::hypot(field.horizontal, field.down);
+    field.inclination = std::atan2(field.down, field.horizontal) / degrees;
+    field.declination = std::atan2(field.east, field.north) / degrees;
+    return field;
+}
+
+std::string modelName()
+{
+    return fileModelName;
+}
+
+double modelFirstYear()
+{
+    return fileEpoch;
+}
+
+double modelLastYear()
+{
+    return fileEpoch + yearsValid;
+}
+
+double modelYear(int calendarYear)
+{
+    return std::clamp(double(calendarYear), modelFirstYear(), modelLastYear());
+}
+
+int currentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    return utc.tm_year + 1900;
+}
+
+} // namespace earth
