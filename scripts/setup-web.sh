@@ -23,8 +23,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-wanted=$(node -p "require('./tests/web/package.json').devDependencies['playwright-core']")
-installed=$(node -p "require('./tests/web/node_modules/playwright-core/package.json').version" 2>/dev/null || true)
-if [ "$installed" != "$wanted" ]; then
+# The browser tests' packages (tests/web/package.json), installed afresh when one of them is
+# missing or not at the version wanted.
+installed_all=$(cd tests/web && node -e '
+const wanted = require("./package.json").devDependencies;
+const ok = Object.keys(wanted).every((name) => {
+  try { return require(`./node_modules/${name}/package.json`).version === wanted[name]; } catch { return false; }
+});
+console.log(ok ? "yes" : "no");')
+if [ "$installed_all" != yes ]; then
     (cd tests/web && npm ci --no-audit --no-fund)
 fi

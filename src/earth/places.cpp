@@ -2,8 +2,9 @@
 
 #include "earth/magnetic_model.h"
 
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace earth {
 
@@ -68,14 +69,17 @@ const std::vector<Place> table = {
     {"mirny", "Мирный (Антарктида)", "Mirny (Antarctica)", -66.5533, 93.0097},
 };
 
-// A number in degrees, the whole text of it: "55.75", "-37", "+120.5".
+// A number in degrees, the whole text of it, with a decimal point whatever the user's locale:
+// "55.75", "-37", "+120.5".
 std::optional<double> degreesIn(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+    if (text.empty() || text.find_first_not_of("+-.0123456789eE") != std::string_view::npos)
+        return std::nullopt;
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    in >> value;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -83,6 +83,12 @@ std::string unknown(std::string_view asked, texts::Language language)
            + withValue(texts::tr(texts::placeChoices, language), earth::placeIds());
 }
 
+std::string pageNote(std::string_view asked, texts::Language language)
+{
+    return withValue(texts::tr(texts::placeUnknown, language), asked) + " " + texts::tr(texts::placeDefaultBench, language)
+           + " " + withValue(texts::tr(texts::placeChoices, language), earth::placeIds());
+}
+
 std::string table(texts::Language language, int calendarYear)
 {
     const double year = earth::modelYear(calendarYear);

@@ -20,6 +20,10 @@ std::string name(const earth::Place& place, texts::Language language);
 // how a point is written.
 std::string unknown(std::string_view asked, texts::Language language);
 
+// The note at the foot of the page whose address asks for a place that is not known: that it
+// is not known, that the bench is the laboratory's, then the ids and how a point is written.
+std::string pageNote(std::string_view asked, texts::Language language);
+
 // The table of places: id, both names, latitude and longitude, and the horizontal field on
 // 1 January of the year, in µT; a heading names the model and the date.
 std::string table(texts::Language language, int calendarYear);

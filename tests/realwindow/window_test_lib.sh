@@ -68,13 +68,14 @@ wait_for() {
     return 1
 }
 
-# start_program PROGRAM [TITLE]: sets APP_PID and MAIN_WINDOW, the window whose title TITLE (a
-# pattern) matches, the Russian bench's by default, and STARTED_NS.
+# start_program PROGRAM [TITLE [ARGUMENT...]]: sets APP_PID and MAIN_WINDOW, the window whose
+# title TITLE (a pattern) matches, the Russian bench's by default, and STARTED_NS; the program
+# is given the arguments after the title.
 start_program() {
     STARTED_NS=$(date +%s%N)
     local program title=${2:-Моделирование}
     program=$(realpath "$1")
-    (cd "$SHOT_DIR" && exec "$program") >"$SHOT_DIR/program.log" 2>&1 &
+    (cd "$SHOT_DIR" && exec "$program" "${@:3}") >"$SHOT_DIR/program.log" 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=""
     find_main() { MAIN_WINDOW=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1); [ -n "$MAIN_WINDOW" ]; }

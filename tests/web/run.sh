@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the bench for the browser (the web preset, into build-web) with the course documents
-# of the folder given, and runs the browser tests against the built site.
+# of the folder given, and runs the browser tests against the built site; the places' fields
+# come from the desktop build's tools/placetable.
 set -euo pipefail
-docs=${1:?usage: run.sh <folder of the rendered course documents>}
+docs=${1:?usage: run.sh <folder of the rendered course documents> <tools/placetable of that build>}
+# The desktop build's own fields of the places, for the check against another implementation.
+export BENCH_PLACE_TABLE=${2:?usage: run.sh <folder of the rendered course documents> <tools/placetable of that build>}
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh
 # The build runs outside the sanitizers of the desktop tests that started it.

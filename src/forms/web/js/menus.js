@@ -46,11 +46,34 @@ mergeInto(LibraryManager.library, {
       if (!menu) return;
       menu.list.hidden = true;
       menu.title.classList.remove('open');
+      menu.list.querySelectorAll('.item[aria-haspopup]').forEach(function(opener) { BenchMenus.unfold(opener, false); });
       BenchMenus.open = null;
       var back = BenchMenus.returnFocus;
       BenchMenus.returnFocus = null;
       if (back && back.isConnected && !back.hidden && back !== document.body) back.focus();
       else if (menu.list.contains(document.activeElement)) document.activeElement.blur();
+    },
+    // The list of an item that has items of its own: they unfold beneath it, in the same menu,
+    // when it is chosen, and fold again when it is chosen once more or the menu closes.
+    submenu: function(bar, parent) {
+      var opener = bar.querySelector('.item[data-index="' + parent + '"]');
+      if (!opener) return null;
+      if (!opener.list_) {
+        opener.list_ = document.createElement('div');
+        opener.list_.className = 'submenu';
+        opener.list_.setAttribute('role', 'group');
+        opener.list_.setAttribute('aria-label', opener.textContent);
+        opener.setAttribute('aria-haspopup', 'true');
+        opener.after(opener.list_);
+        BenchMenus.unfold(opener, false);
+      }
+      return opener.list_;
+    },
+    unfold: function(opener, open) {
+      opener.list_.hidden = !open;
+      opener.setAttribute('aria-expanded', String(open));
+      opener.classList.toggle('unfolded', open);
+      if (open && opener.list_.firstElementChild) opener.list_.firstElementChild.focus();
     },
     choose: function(windowId, index) {
       BenchMenus.close();
@@ -60,7 +83,7 @@ mergeInto(LibraryManager.library, {
     key: function(event) {
       var menu = BenchMenus.open;
       if (menu) {
-        var items = Array.from(menu.list.querySelectorAll('.item'));
+        var items = Array.from(menu.list.querySelectorAll('.item')).filter(function(item) { return !item.closest('[hidden]'); });
         var at = items.indexOf(document.activeElement);
         if (event.key === 'Escape') BenchMenus.close();
         else if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
@@ -133,7 +156,7 @@ mergeInto(LibraryManager.library, {
         bar.appendChild(menu);
         return;
       }
-      var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list');
+      var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list') || BenchMenus.submenu(bar, parent);
       if (text === '-') {
         owner.appendChild(document.createElement('hr'));
         return;
@@ -143,7 +166,11 @@ mergeInto(LibraryManager.library, {
       item.className = 'item';
       item.setAttribute('role', 'menuitem');
       item.accessKey_ = BenchMenus.label(item, text);
-      item.addEventListener('click', function() { BenchMenus.choose(windowId, index); });
+      item.dataset.index = index;
+      item.addEventListener('click', function() {
+        if (item.list_) BenchMenus.unfold(item, item.list_.hidden);
+        else BenchMenus.choose(windowId, index);
+      });
       owner.appendChild(item);
     });
   }
