@@ -140,6 +140,12 @@ private slots:
         QTest::newRow("a decimal comma") << "55,75,37,62" << false << 0.0 << 0.0;
         QTest::newRow("words for numbers") << "north,east" << false << 0.0 << 0.0;
         QTest::newRow("not a number") << "nan,10" << false << 0.0 << 0.0;
+        QTest::newRow("an exponent") << "5e1,10" << false << 0.0 << 0.0;
+        QTest::newRow("two points") << "55.7.5,10" << false << 0.0 << 0.0;
+        QTest::newRow("a sign alone") << "-,10" << false << 0.0 << 0.0;
+        QTest::newRow("a point alone") << ".,10" << false << 0.0 << 0.0;
+        QTest::newRow("a point at either end") << "55.,.5" << true << 55.0 << 0.5;
+        QTest::newRow("the digits of a double") << "-33.868820,151.209295" << true << -33.86882 << 151.209295;
     }
     void findPlace()
     {

@@ -90,10 +90,10 @@ private slots:
     {
         const place::CommandLine command = place::readCommandLine({"--place=atlantida"}, texts::Language::English);
         QCOMPARE(command.action, Action::Refuse);
-        QVERIFY2(command.message.rfind("Unknown place “atlantida”.\nPlaces: kaliningrad, ", 0) == 0, command.message.c_str());
+        QVERIFY2(command.message.rfind("Unknown place \"atlantida\".\nPlaces: kaliningrad, ", 0) == 0, command.message.c_str());
         // The page says it at its foot, on one line, with the bench it opened instead.
         const std::string note = place::pageNote("atlantida", texts::Language::English);
-        QVERIFY2(note.rfind("Unknown place “atlantida”. The bench is open in the laboratory, with no place. Places: kaliningrad, ", 0) == 0,
+        QVERIFY2(note.rfind("Unknown place \"atlantida\". The bench is open in the laboratory, with no place. Places: kaliningrad, ", 0) == 0,
                  note.c_str());
     }
 

@@ -140,7 +140,7 @@ private slots:
         QStringList file;
         for (QAction* action : menus[0]->menu()->actions())
             file << (action->isSeparator() ? "-" : action->text());
-        QCOMPARE(file, QStringList{"Справка"});
+        QCOMPARE(file, (QStringList{"Справка", "-", "Место измерения"}));
         QStringList help;
         for (QAction* action : menus[1]->menu()->actions())
             help << (action->isSeparator() ? "-" : action->text());

@@ -82,8 +82,8 @@ MagneticField magneticField(double latitude, double longitude, double height, do
     const double primeVertical = equatorRadius / std::sqrt(1 - e2 * sinPhi * sinPhi);
     const double p = (primeVertical + height) * std::cos(phi);
     const double z = (primeVertical * (1 - e2) + height) * sinPhi;
-    const double r = std::hypot(p, z);
-    const double geocentric = std::asin(z / r);
+    const double r = std::sqrt(p * p + z * z);
+    const double geocentric = std::atan2(z, p);
     const double cosTheta = std::sin(geocentric);
     const double sinTheta = std::cos(geocentric);
 
@@ -92,6 +92,11 @@ MagneticField magneticField(double latitude, double longitude, double height, do
     legendre(cosTheta, sinTheta, P, dP);
 
     // The field in the geocentric frame: north, east and down (towards the centre).
+    // (a / r)^(n + 2) for each degree n.
+    std::array<double, degree + 1> ratios{};
+    ratios[0] = (referenceRadius / r) * (referenceRadius / r);
+    for (int n = 1; n <= degree; ++n)
+        ratios[n] = ratios[n - 1] * (referenceRadius / r);
     double north = 0;
     double east = 0;
     double down = 0;
@@ -99,7 +104,7 @@ MagneticField magneticField(double latitude, double longitude, double height, do
     for (const Coefficient& c : modelCoefficients) {
         const double g = c.g + elapsed * c.gChange;
         const double h = c.h + elapsed * c.hChange;
-        const double ratio = std::pow(referenceRadius / r, c.n + 2);
+        const double ratio = ratios[c.n];
         const double cosM = std::cos(c.m * lambda);
         const double sinM = std::sin(c.m * lambda);
         const double along = g * cosM + h * sinM;
@@ -115,8 +120,8 @@ MagneticField magneticField(double latitude, double longitude, double height, do
     field.north = north * std::cos(tilt) - down * std::sin(tilt);
     field.east = east;
     field.down = north * std::sin(tilt) + down * std::cos(tilt);
-    field.horizontal = std::hypot(field.north, field.east);
-    field.total = std::hypot(field.horizontal, field.down);
+    field.horizontal = std::sqrt(field.north * field.north + field.east * field.east);
+    field.total = std::sqrt(field.horizontal * field.horizontal + field.down * field.down);
     field.inclination = std::atan2(field.down, field.horizontal) / degrees;
     field.declination = std::atan2(field.east, field.north) / degrees;
     return field;

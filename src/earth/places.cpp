@@ -2,17 +2,22 @@
 
 #include "earth/magnetic_model.h"
 
-#include <cmath>
-#include <locale>
-#include <sstream>
 
 namespace earth {
 
 namespace {
 
+struct Row {
+    const char* id;
+    const char* russian;
+    const char* english;
+    double latitude;
+    double longitude;
+};
+
 // Rounded for the table to 0.0001 degree, some ten metres: the field changes by far less
 // than a nanotesla over that.
-const std::vector<Place> table = {
+constexpr Row rows[] = {
     // Russia, from Kaliningrad to Anadyr.
     {"kaliningrad", "Калининград", "Kaliningrad", 54.7104, 20.4522},
     {"peterburg", "Санкт-Петербург", "Saint Petersburg", 59.9386, 30.3141},
@@ -70,18 +75,33 @@ const std::vector<Place> table = {
 };
 
 // A number in degrees, the whole text of it, with a decimal point whatever the user's locale:
-// "55.75", "-37", "+120.5".
+// "55.75", "-37", "+120.5". The digits make a whole number divided by a power of ten, each
+// exact in a double for the digits a place is given with (15 in all), so the value is the
+// nearest double to the decimal written.
 std::optional<double> degreesIn(std::string_view text)
 {
-    if (text.empty() || text.find_first_not_of("+-.0123456789eE") != std::string_view::npos)
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digitsOnly = [](std::string_view part) {
+        return part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (whole.size() + fraction.size() == 0 || whole.size() + fraction.size() > 15 || !digitsOnly(whole)
+        || !digitsOnly(fraction))
         return std::nullopt;
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    double digits = 0;
+    for (const char digit : whole)
+        digits = digits * 10 + (digit - '0');
+    double scale = 1;
+    for (const char digit : fraction) {
+        digits = digits * 10 + (digit - '0');
+        scale *= 10;
+    }
+    const double value = digits / scale;
+    return negative ? -value : value;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -97,13 +117,19 @@ std::string_view trimmed(std::string_view text)
 
 const std::vector<Place>& places()
 {
+    static const std::vector<Place> table = [] {
+        std::vector<Place> made;
+        for (const Row& row : rows)
+            made.push_back({row.id, row.russian, row.english, row.latitude, row.longitude});
+        return made;
+    }();
     return table;
 }
 
 std::optional<Place> findPlace(std::string_view asked)
 {
     asked = trimmed(asked);
-    for (const Place& place : table)
+    for (const Place& place : places())
         if (place.id == asked)
             return place;
     const std::size_t comma = asked.find(',');
@@ -120,7 +146,7 @@ std::optional<Place> findPlace(std::string_view asked)
 std::string placeIds()
 {
     std::string ids;
-    for (const Place& place : table)
+    for (const Place& place : places())
         ids += (ids.empty() ? "" : ", ") + place.id;
     return ids;
 }
