@@ -3,6 +3,7 @@
 # coefficients (BENCH_CATALOGUE_INCLUDE holds what is made of both). The desktop adds
 # src/forms/qt, the browser src/forms/web.
 include(${CMAKE_CURRENT_LIST_DIR}/catalogue.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/earth.cmake)
 file(GLOB BENCH_CORE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/forms/*.cpp

@@ -70,8 +70,8 @@ void openDocument(const std::string& name)
     const std::string path = documentPath(name);
     if (!path.empty() && forms::OpenDocument(path))
         return;
-    std::string text = path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened);
-    text.replace(text.find("%1"), 2, path.empty() ? name : std::filesystem::path(path).filename().string());
+    std::string text = texts::filled(path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened),
+                                     path.empty() ? name : std::filesystem::path(path).filename().string());
     const std::string folder = documentsFolder();
     text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));

@@ -80,6 +80,14 @@ std::string padded(const std::string& text, int width)
     return missing > 0 ? text + std::string(missing, ' ') : text;
 }
 
+std::string filled(const char* text, const std::string& value)
+{
+    std::string result = text;
+    if (const std::string::size_type mark = result.find("%1"); mark != std::string::npos)
+        result.replace(mark, 2, value);
+    return result;
+}
+
 const char* picture(const char* name)
 {
     return picture(name, language());

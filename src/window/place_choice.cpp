@@ -10,13 +10,6 @@ namespace place {
 
 namespace {
 
-std::string withValue(const char* text, std::string_view value)
-{
-    std::string filled = text;
-    filled.replace(filled.find("%1"), 2, value);
-    return filled;
-}
-
 // The columns of the table, to the left, as wide as the widest of their texts.
 std::string columns(const std::vector<std::vector<std::string>>& rows)
 {
@@ -79,20 +72,20 @@ std::string name(const earth::Place& place, texts::Language language)
 
 std::string unknown(std::string_view asked, texts::Language language)
 {
-    return withValue(texts::tr(texts::placeUnknown, language), asked) + "\n"
-           + withValue(texts::tr(texts::placeChoices, language), earth::placeIds());
+    return texts::filled(texts::tr(texts::placeUnknown, language), std::string(asked)) + "\n"
+           + texts::filled(texts::tr(texts::placeChoices, language), earth::placeIds());
 }
 
 std::string pageNote(std::string_view asked, texts::Language language)
 {
-    return withValue(texts::tr(texts::placeUnknown, language), asked) + " " + texts::tr(texts::placeDefaultBench, language)
-           + " " + withValue(texts::tr(texts::placeChoices, language), earth::placeIds());
+    return texts::filled(texts::tr(texts::placeUnknown, language), std::string(asked)) + " " + texts::tr(texts::placeDefaultBench, language)
+           + " " + texts::filled(texts::tr(texts::placeChoices, language), earth::placeIds());
 }
 
 std::string table(texts::Language language, int calendarYear)
 {
     const double year = earth::modelYear(calendarYear);
-    std::string heading = withValue(texts::tr(texts::placesHeading, language), earth::modelName());
+    std::string heading = texts::filled(texts::tr(texts::placesHeading, language), earth::modelName());
     heading.replace(heading.find("%2"), 2, std::to_string(int(year)));
     std::vector<std::vector<std::string>> rows(1);
     const std::string titles = texts::tr(texts::placesColumns, language);
