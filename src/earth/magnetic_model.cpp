@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 namespace earth {
 
 namespace {
 
-// One line of the model: degree n, order m, the Gauss coefficients g, h (nT) and their
-// yearly changes (nT per year).
+// One line of the model, for degree n = 1…12 and order m = 0…n in that order: the Gauss
+// coefficients g, h and their yearly changes, in tenths of a nanotesla (per year).
 struct Coefficient {
-    int n;
-    int m;
-    double g;
-    double h;
-    double gChange;
-    double hChange;
+    std::int32_t g;
+    std::int32_t h;
+    std::int32_t gChange;
+    std::int32_t hChange;
 };
 
 #include "earth/coefficients.inc"
 
 constexpr int degree = 12;
+static_assert(std::size(modelCoefficients) == degree * (degree + 3) / 2, "every n, m to degree 12");
 constexpr double yearsValid = 5.0;
 // The WGS-84 ellipsoid (km) and the model's reference radius (km).
 constexpr double equatorRadius = 6378.137;
@@ -101,16 +101,22 @@ MagneticField magneticField(double latitude, double longitude, double height, do
     double east = 0;
     double down = 0;
     const double elapsed = year - fileEpoch;
+    int n = 1;
+    int m = 0;
     for (const Coefficient& c : modelCoefficients) {
-        const double g = c.g + elapsed * c.gChange;
-        const double h = c.h + elapsed * c.hChange;
-        const double ratio = ratios[c.n];
-        const double cosM = std::cos(c.m * lambda);
-        const double sinM = std::sin(c.m * lambda);
+        const double g = (c.g + elapsed * c.gChange) / 10;
+        const double h = (c.h + elapsed * c.hChange) / 10;
+        const double ratio = ratios[n];
+        const double cosM = std::cos(m * lambda);
+        const double sinM = std::sin(m * lambda);
         const double along = g * cosM + h * sinM;
-        north += ratio * along * dP[c.n][c.m];
-        east += ratio * c.m * (g * sinM - h * cosM) * P[c.n][c.m];
-        down -= ratio * (c.n + 1) * along * P[c.n][c.m];
+        north += ratio * along * dP[n][m];
+        east += ratio * m * (g * sinM - h * cosM) * P[n][m];
+        down -= ratio * (n + 1) * along * P[n][m];
+        if (++m > n) {
+            ++n;
+            m = 0;
+        }
     }
     east /= sinTheta;
 

@@ -11,16 +11,20 @@
 // Fills the menu of places: the laboratory, then every place of the table.
 void Form1::setUpPlaces()
 {
-    const auto add = [this](const std::string& caption, const std::optional<earth::Place>& place) {
+    // Each item chooses the place of the table at its index; −1 is the laboratory.
+    const auto add = [this](const std::string& caption, int index) {
         auto& item = placeItems_.emplace_back(std::make_unique<forms::MenuItem>(
             mnuFilePlace, "mnuFilePlace" + std::to_string(placeItems_.size()), caption));
         if (caption != "-")
-            item->Click = [this, place] { setPlace(place); };
+            item->Click = [this, index] {
+                setPlace(index < 0 ? std::nullopt : std::optional<earth::Place>(earth::places()[std::size_t(index)]));
+            };
     };
-    add(texts::tr(texts::menuLaboratory), std::nullopt);
-    add("-", std::nullopt);
-    for (const earth::Place& place : earth::places())
-        add(place::name(place, texts::language()), place);
+    add(texts::tr(texts::menuLaboratory), -1);
+    add("-", -1);
+    const auto& places = earth::places();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        add(place::name(places[i], texts::language()), int(i));
 }
 
 void Form1::setPlace(const std::optional<earth::Place>& place)
