@@ -221,6 +221,15 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   }
 
   await bench.clickAt(page, g.sourceSpot);
+  // Unlocked in a browser window narrower than the bench's smallest window (800 × 450): laid out
+  // that wide, as high as the page's shape gives, and drawn scaled down with nothing to scroll.
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const page = document.scrollingElement;
+    return canvas.clientWidth === 800 && canvas.clientHeight >= 450
+      && page.scrollWidth <= innerWidth && page.scrollHeight <= innerHeight;
+  });
+  await page.setViewportSize({ width: 1000, height: 700 });
   await fills();
   assert.deepEqual(await size(), await room(), 'unlocked: the window takes the room again');
   assert.deepEqual(page.errors, []);

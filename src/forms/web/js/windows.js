@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
   $FormsWindows: {
     list: {},
     pageWindow: null,
+    stretch: 2,
     topmost: 10,
     // How much smaller than laid out an element is drawn on the page (1 where it is not scaled).
     scale: function(element) {
@@ -112,8 +113,10 @@ mergeInto(LibraryManager.library, {
     // The room the page gives its own window's client area, in the window's pixels: the page's
     // width and its height below the caption and the menu bar, where that is not smaller than
     // the window's smallest size; else the room that the smallest size, scaled down to fit,
-    // leaves. Upright (a phone held in portrait) a window that must be scaled keeps its
-    // smallest size, and the page says under it that turning the device gives more room.
+    // leaves, up to `stretch` times the smallest size the other way (a page a few pixels low
+    // would ask for a window thousands wide). Upright (a phone held in portrait) a window that
+    // must be scaled keeps its smallest size, and the page says under it that turning the
+    // device gives more room.
     room: function() {
       var page = FormsWindows.pageWindow;
       var smallest = page.smallest;
@@ -122,7 +125,10 @@ mergeInto(LibraryManager.library, {
       var scale = FormsWindows.fitScale(smallest[0], smallest[1]);
       if (!(scale > 0)) return smallest.slice();
       if (scale < 1 && view.height > view.width) return smallest.slice();
-      return [Math.max(smallest[0], Math.floor(view.width / scale)), Math.max(smallest[1], Math.floor(below / scale))];
+      if (scale === 1) return [view.width, Math.floor(below)];
+      var stretch = FormsWindows.stretch;
+      return [Math.max(smallest[0], Math.min(stretch * smallest[0], Math.floor(view.width / scale))),
+              Math.max(smallest[1], Math.min(stretch * smallest[1], Math.floor(below / scale)))];
     },
     // Draws the page's window's client area scaled to fit the page where it does not fit as it is
     // laid out (below its smallest size, or locked at a size the page no longer holds), so that
