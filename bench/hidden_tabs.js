@@ -1,6 +1,8 @@
 // Processor time of Debian's Chromium (all its processes) with N tabs of the bench's page hidden
 // behind a blank tab: the source on in every one (the charges running at slowdown 5), against
-// the floor of the same N tabs with the source off, measured in the same run; and how soon a
+// the floor of N hidden tabs of a bare page whose timer runs every 10 ms (what a hidden tab that
+// goes on working costs the browser at least), measured in the same run, and beside the same N
+// tabs of the bench with the source off; and how soon a
 // hidden tab, brought to the front, shows the bench as it is now. Prints figures; never fails
 // on them. Chromium is driven through puppeteer-core, which opens pages as tabs of one window,
 // so that all but the front one are hidden as a student's are.
@@ -38,13 +40,18 @@ async function share(cdp) {
 
 const shown = (s) => `${s.median.toFixed(1)} % (from ${s.low.toFixed(1)} to ${s.high.toFixed(1)} %)`;
 
-// N tabs of the bench, each with the source switched on while it is in front (or not), then a
-// blank tab in front of them all.
+// N tabs of the bench, each with the source switched on while it is in front (or not), or of
+// the bare page, then a blank tab in front of them all.
 async function hiddenTabs(browser, url, sourceOn) {
   const pages = [];
   for (let i = 0; i < tabs; ++i) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1000, height: 700 });
+    if (!url) {
+      await page.setContent('<script>let ticks = 0; setInterval(() => { ++ticks; }, 10);</script>');
+      pages.push(page);
+      continue;
+    }
     await page.goto(url);
     await bench.until(() => page.evaluate(() => !document.querySelector('#bench').hidden), 'the bench shows',
       { timeout: 60000 });
@@ -92,12 +99,14 @@ async function run(url, sourceOn) {
 
 (async () => {
   const server = await bench.serveSite(siteDir);
-  const floor = await run(server.url, false);
+  const floor = await run(null, false);
+  const off = await run(server.url, false);
   const on = await run(server.url, true);
   const over = `median of ${windows} windows of ${seconds} s, share of one core`;
-  console.log(`${tabs} hidden tabs, the source off (floor), ${over}: ${shown(floor.measured)}`);
-  console.log(`${tabs} hidden tabs, the source on in each, ${over}: ${shown(on.measured)}`);
-  console.log(`ratio, source on to floor: ${(on.measured.median / Math.max(0.1, floor.measured.median)).toFixed(2)}`);
+  console.log(`${tabs} hidden tabs of a bare page with a 10 ms timer (floor), ${over}: ${shown(floor.measured)}`);
+  console.log(`${tabs} hidden tabs of the bench, the source off, ${over}: ${shown(off.measured)}`);
+  console.log(`${tabs} hidden tabs of the bench, the source on in each, ${over}: ${shown(on.measured)}`);
+  console.log(`ratio of the source on to the floor: ${(on.measured.median / Math.max(0.1, floor.measured.median)).toFixed(2)}`);
   console.log(`a hidden tab brought to the front shows the bench as it is now after ${on.late} ms`);
   await server.close();
 })();

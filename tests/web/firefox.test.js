@@ -196,3 +196,19 @@ test('Firefox: the authors window shows every line of its label', async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('Firefox: on a phone-sized page the About box holds its web address', async () => {
+  const page = await openBench({ width: 390, height: 844 });
+  await page.evaluate(() => Array.from(document.querySelectorAll('.menu-title')).find((b) => b.textContent === 'Помощь').click());
+  await page.evaluate(() => Array.from(document.querySelectorAll('.menu-list .item')).find((b) => b.textContent === 'О программе').click());
+  await until(page, 'the About box shows', () => !!document.querySelector('.veil .dialog'));
+  const fit = await page.evaluate(() => {
+    const box = document.querySelector('.veil .dialog');
+    const text = box.querySelector('.text');
+    return { address: text.textContent.includes('https://'), inside: text.scrollWidth <= text.clientWidth,
+      onPage: box.getBoundingClientRect().right <= document.documentElement.clientWidth };
+  });
+  assert.deepEqual(fit, { address: true, inside: true, onPage: true });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
