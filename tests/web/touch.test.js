@@ -195,6 +195,9 @@ test('the bench is never laid out below its smallest window: drawn whole, scaled
       assert.equal(hint, null, `${device}: no line about turning`);
       assert.ok(sizes.scrollHeight <= size.height, `${device}: nothing to scroll`);
     }
+    // The menus, which are not scaled with the bench, take a finger's press.
+    const titles = await page.locator('.menu-title').evaluateAll((items) => items.map((item) => item.getBoundingClientRect().height));
+    assert.ok(titles.length === 2 && titles.every((height) => height >= 24), `${device}: menu titles ${titles} px high`);
     // The bench's own size is what the layout takes: the source's value labels at the desktop's
     // smallest window or more.
     const g = await bench.layout(page);
