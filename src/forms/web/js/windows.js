@@ -136,7 +136,7 @@ mergeInto(LibraryManager.library, {
     fit: function() {
       var page = FormsWindows.pageWindow;
       if (!page || page.element.hidden) return;
-      var width = page.canvas.offsetWidth, height = page.canvas.offsetHeight;
+      var width = page.client.offsetWidth, height = page.client.offsetHeight;
       var scale = FormsWindows.fitScale(width, height);
       var scaled = scale < 1;
       page.client.style.transform = scaled ? 'scale(' + scale + ')' : '';
