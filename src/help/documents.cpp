@@ -72,8 +72,15 @@ void openDocument(const std::string& name)
         return;
     std::string text = texts::filled(path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened),
                                      path.empty() ? name : std::filesystem::path(path).filename().string());
-    const std::string folder = documentsFolder();
-    text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
+    if (forms::frontEnd() == forms::FrontEnd::Browser) {
+        // The page's documents folder is the program's own, nothing the student can look into:
+        // the site is told which file it lacks.
+        if (path.empty())
+            text += std::string("\r\n") + texts::filled(texts::tr(texts::documentNotOnSite), documentName(name, texts::language()));
+    } else {
+        const std::string folder = documentsFolder();
+        text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
+    }
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
 }
 
