@@ -36,8 +36,8 @@ async function answers(page) {
   await bench.clickAt(page, g.meterSpot);
   const shown = await bench.until(async () => {
     const texts = (await paragraphs(page)).join('\n');
-    const field = /Bг=(-?\d+,\d+) мкТл/.exec(texts);
-    const angle = /α=(-?\d+,\d+)°/.exec(texts);
+    const field = /Bг = (-?\d+,\d+) микротесла/.exec(texts);
+    const angle = /α = (-?\d+,\d+) градус/.exec(texts);
     return field && angle && { field: Number(field[1].replace(',', '.')), angle: Number(angle[1].replace(',', '.')) };
   }, 'the answers are shown');
   return shown;
@@ -118,7 +118,7 @@ test('the menu of places: Файл, Место измерения unfolds the pl
   assert.equal(await page.getByRole('menuitem', { name: 'Мурманск' }).isVisible(), false, 'folded again when opened again');
   await page.getByRole('menuitem', { name: 'Место измерения' }).click();
   await page.getByRole('menuitem', { name: 'Лаборатория (по умолчанию)' }).click();
-  await bench.until(async () => (await paragraphs(page)).some((p) => p.includes('Bг=20,40 мкТл')), 'the laboratory\'s field again');
+  await bench.until(async () => (await paragraphs(page)).some((p) => p.includes('Bг = 20,40 микротесла')), 'the laboratory\'s field again');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
