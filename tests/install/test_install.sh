@@ -32,9 +32,13 @@ expected_files() {
         for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
         echo "share/tangent-galvanometer/spravka1.pdf"
         echo "share/tangent-galvanometer/uprav.pdf"
+        echo "share/tangent-galvanometer/spravka1.html"
+        echo "share/tangent-galvanometer/uprav.html"
         echo "share/tangent-galvanometer/instruction.txt"
         echo "share/tangent-galvanometer/spravka1.en.pdf"
         echo "share/tangent-galvanometer/uprav.en.pdf"
+        echo "share/tangent-galvanometer/spravka1.en.html"
+        echo "share/tangent-galvanometer/uprav.en.html"
         echo "share/tangent-galvanometer/instruction.en.txt"
         echo "share/doc/tangent-galvanometer/LICENSE"
         echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
@@ -42,6 +46,8 @@ expected_files() {
         echo "share/doc/tangent-galvanometer/changelog.gz"
         echo "share/doc/tangent-galvanometer/teachers.pdf"
         echo "share/doc/tangent-galvanometer/teachers.en.pdf"
+        echo "share/doc/tangent-galvanometer/teachers.html"
+        echo "share/doc/tangent-galvanometer/teachers.en.html"
         echo "share/man/man1/tangent-galvanometer.1.gz"
         echo "share/man/ru/man1/tangent-galvanometer.1.gz"
         echo "share/doc-base/tangent-galvanometer-teachers"
@@ -64,9 +70,13 @@ check "the installed program is executable" [ -x "$PREFIX/bin/tangent-galvanomet
 no_search_path() { ! readelf -d "$PREFIX/bin/tangent-galvanometer" | grep -Eq 'RPATH|RUNPATH'; }
 check "the installed program carries no library search path of its own" no_search_path
 
+# A document's web page: in its language (Russian where the name gives none), with a heading.
+web_page() { grep -q "<html lang=\"${2:-ru}\">" "$1" && grep -q "<h1" "$1"; }
 for doc in tangent-galvanometer/spravka1 tangent-galvanometer/uprav doc/tangent-galvanometer/teachers; do
     for language in "" .en; do
         check "$doc$language.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/$doc$language.pdf" 2>/dev/null)" = "%PDF-" ]
+        check "$doc$language.html is a web page in its language with its headings" \
+            web_page "$PREFIX/share/$doc$language.html" "${language#.}"
     done
 done
 for instruction in instruction.txt instruction.en.txt; do
