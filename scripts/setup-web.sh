@@ -2,13 +2,13 @@
 # Installs what building the bench for the browser and testing it there need, if anything is
 # missing: Debian's emscripten (with the acorn module its JavaScript optimiser loads), fontTools
 # with Brotli (pyftsubset, which cuts the bundled font down to the glyphs the bench draws, as
-# WOFF2), Debian's Chromium, and the browser driver playwright-core from the npm registry into
-# tests/web.
+# WOFF2), Debian's Chromium, Firefox ESR (which Orca reads the page in), and the browser driver
+# playwright-core from the npm registry into tests/web.
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten node-acorn fonttools python3-brotli chromium python3)
+packages=(emscripten node-acorn fonttools python3-brotli chromium firefox-esr python3)
 command -v npm >/dev/null || packages+=(npm)
 
 missing=()
