@@ -62,19 +62,36 @@ std::string documentPath(const std::string& name)
     return documentPath(name, texts::language());
 }
 
-// Opens the document for the student, or tells the student why it did not open: the file
-// that could not be shown (the language's own where that is the one found), or the document
-// that is missing.
-void openDocument(const std::string& name)
+namespace {
+
+// Tells the student that a document did not open: `what` says why, naming `file`, and the
+// message ends with the folder the documents lie in.
+void tellNotOpened(const char* what, const std::string& file)
 {
-    const std::string path = documentPath(name);
-    if (!path.empty() && forms::OpenDocument(path))
-        return;
-    std::string text = path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened);
-    text.replace(text.find("%1"), 2, path.empty() ? name : std::filesystem::path(path).filename().string());
+    std::string text = texts::tr(what);
+    text.replace(text.find("%1"), 2, file);
     const std::string folder = documentsFolder();
     text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
+}
+
+} // namespace
+
+// Opens the document for the student, or tells the student why it did not open: the document
+// that is missing, or the file that nothing could show (the language's own where that is the
+// one found), once the desktop has answered.
+void openDocument(const std::string& name)
+{
+    const std::string path = documentPath(name);
+    if (path.empty()) {
+        tellNotOpened(texts::documentMissing, name);
+        return;
+    }
+    const std::string file = std::filesystem::path(path).filename().string();
+    forms::OpenDocument(path, [file](bool opened) {
+        if (!opened)
+            tellNotOpened(texts::documentNotOpened, file);
+    });
 }
 
 } // namespace help

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace forms::qt {
 
@@ -151,9 +152,36 @@ void FormWindow::moveFrame(int left, int top)
     move(left, top);
 }
 
+void FormWindow::fixSize(bool fixed)
+{
+    if (fixed) {
+        maximisedWhenFixed_ = isMaximized();
+        if (maximisedWhenFixed_)
+            heldPlace_ = geometry().topLeft();
+        setFixedSize(size());
+        return;
+    }
+    heldPlace_.reset();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (std::exchange(maximisedWhenFixed_, false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    if (heldPlace_) {
+        // Back where it was held, and no longer maximised: the window manager has done with it,
+        // and the user may move it from here on.
+        if (geometry().topLeft() == *heldPlace_) {
+            if (!isMaximized())
+                heldPlace_.reset();
+        } else {
+            setGeometry(QRect(*heldPlace_, size()));
+        }
+        return;
+    }
     const QRect framed = frameGeometry();
     if (!askedFrame_ || framed.size() == size())
         return;
@@ -249,12 +277,7 @@ void QtWindowPeer::setCaption(const std::string& caption)
 void QtWindowPeer::setSizable(bool sizable)
 {
     const SurfaceWidget::OwnResize own(surface_);
-    if (sizable) {
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        window_->setFixedSize(window_->size());
-    }
+    window_->fixSize(!sizable);
 }
 
 void QtWindowPeer::setIcon(const std::string& resource)
