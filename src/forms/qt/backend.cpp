@@ -1,6 +1,7 @@
 #include "forms/qt/backend.h"
 
 #include "forms/qt/accessibility.h"
+#include "forms/qt/held_keys.h"
 #include "forms/qt/widgets.h"
 #include "forms/qt/window.h"
 #include "forms/runtime.h"
@@ -145,6 +146,8 @@ void install()
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(QLatin1String(style)));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     installAccessibility();
+    static HeldKeys heldKeys;
+    QCoreApplication::instance()->installEventFilter(&heldKeys);
     setBackend(&backend);
 }
 
