@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -162,10 +163,17 @@ void FormWindow::fixSize(bool fixed)
         return;
     }
     heldPlace_.reset();
-    setMinimumSize(0, 0);
+    setMinimumSize(smallest_);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (std::exchange(maximisedWhenFixed_, false))
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void FormWindow::setSmallestSize(QSize smallest)
+{
+    smallest_ = smallest;
+    if (maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        setMinimumSize(smallest_);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)
@@ -321,7 +329,9 @@ void QtWindowPeer::resizeClient(double width, double height)
     const SurfaceWidget::OwnResize own(surface_);
     designClient_ = QSize(int(std::lround(width)), int(std::lround(height)));
     const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
-    window_->resize(designClient_.width(), designClient_.height() + menuHeight);
+    const QSize whole(designClient_.width(), designClient_.height() + menuHeight);
+    window_->setSmallestSize(window_->smallestSize().boundedTo(whole));
+    window_->resize(whole);
     surface_->resize(designClient_);
     surface_->canvas().resize(designClient_, surface_->devicePixelRatioF(), form_.BackColor);
 }
@@ -344,6 +354,13 @@ bool QtWindowPeer::isShown() const
 void QtWindowPeer::show()
 {
     const SurfaceWidget::OwnResize own(surface_);
+    if (!smallestSet_) {
+        // The form's smallest client area, but never more than the program has made it.
+        smallestSet_ = true;
+        const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
+        const QSize smallest(int(std::ceil(form_.MinClientWidth)), int(std::ceil(form_.MinClientHeight)) + menuHeight);
+        window_->setSmallestSize(smallest.boundedTo(window_->size()));
+    }
     window_->show();
 }
 

@@ -70,6 +70,10 @@ public:
     // maximised takes the state away and puts the window back where it was before, possibly
     // half off the screen, so it is moved back. Freed, it is maximised again.
     void fixSize(bool fixed);
+    // The smallest size of the whole window (client area and menu bar) the user may size it to
+    // while it is sizable; the window manager is told so.
+    void setSmallestSize(QSize smallest);
+    QSize smallestSize() const { return smallest_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +88,7 @@ private:
     // given back with the normal state, reaches past the screen's edges.
     std::optional<QPoint> heldPlace_;
     bool maximisedWhenFixed_ = false;
+    QSize smallest_;
 };
 
 class QtWindowPeer : public WindowPeer {
@@ -126,6 +131,7 @@ private:
     // Tiles of the client area (32 logical pixels) drawn on since the last repaint was asked for.
     TileGrid dirtyLogicalTiles_{32};
     bool flushPending_ = false;
+    bool smallestSet_ = false;
     MenuAccessKeys menuKeys_;
 };
 
