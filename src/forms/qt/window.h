@@ -88,7 +88,7 @@ private:
     // given back with the normal state, reaches past the screen's edges.
     std::optional<QPoint> heldPlace_;
     bool maximisedWhenFixed_ = false;
-    QSize smallest_;
+    QSize smallest_{0, 0};
 };
 
 class QtWindowPeer : public WindowPeer {
