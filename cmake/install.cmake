@@ -81,6 +81,8 @@ bench_gzip(${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 ${BENCH_MAN_D
 add_custom_target(package_docs ALL DEPENDS ${BENCH_GZIPPED})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changelog.Debian.gz
     DESTINATION share/doc/tangent-galvanometer)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides
+    RENAME tangent-galvanometer)
 install(FILES ${BENCH_MAN_DIR}/man1/tangent-galvanometer.1.gz DESTINATION share/man/man1)
 install(FILES ${BENCH_MAN_DIR}/ru/man1/tangent-galvanometer.1.gz DESTINATION share/man/ru/man1)
 # The teachers' note in Russian and in English (tools/docpdf renders them), each registered with

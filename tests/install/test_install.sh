@@ -48,6 +48,7 @@ expected_files() {
         echo "share/man/ru/man1/tangent-galvanometer.1.gz"
         echo "share/doc-base/tangent-galvanometer-teachers"
         echo "share/doc-base/tangent-galvanometer-teachers-en"
+        echo "share/lintian/overrides/tangent-galvanometer"
     } | LC_ALL=C sort
 }
 
@@ -236,7 +237,7 @@ release_configured() {
 }
 check "a plain Release build configures" release_configured
 compiled_with() { grep -F '"command"' "$WORK/release/compile_commands.json" | grep -F 'src/main.cpp' | grep -q -- "$1"; }
-linked_with() { grep '^CMAKE_EXE_LINKER_FLAGS:' "$WORK/release/CMakeCache.txt" | grep -q -- "$1"; }
+linked_with() { grep -A8 '^build bin/tangent-galvanometer:' "$WORK/release/build.ninja" | grep '^ *LINK_FLAGS' | grep -q -- "$1"; }
 check "it takes Debian's build flags by default" grep -qx 'BENCH_DEBIAN_BUILDFLAGS:BOOL=ON' "$WORK/release/CMakeCache.txt"
 check "the program is compiled with fortified C library calls" compiled_with '-D_FORTIFY_SOURCE='
 check "and the stack protector" compiled_with '-fstack-protector-strong'
@@ -264,7 +265,8 @@ if [ -n "${DEB:-}" ] && [ -f "$DEB" ]; then
     echo "  Recommends: $(field Recommends)"
     check "the package is tangent-galvanometer $PACKAGE_VERSION, the program's version with a Debian revision" \
         [ "$(field Package) $(field Version)" = "tangent-galvanometer $PACKAGE_VERSION" ]
-    check "the package's file is named by that version" [[ "$(basename "$DEB")" == "tangent-galvanometer_${PACKAGE_VERSION}_"*.deb ]]
+    named_by_version() { [[ "$(basename "$DEB")" == "tangent-galvanometer_${PACKAGE_VERSION}_"*.deb ]]; }
+    check "the package's file is named by that version" named_by_version
     for library in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libc6; do
         check "the package depends on $library" grep -Eq "(^|, )$library( |,|$)" <<<"$depends"
     done

@@ -30,8 +30,11 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // A press at the very moment of the key's last release is a repeat, whatever Qt made of it.
+    // A key event passed on again (as the accessibility bridge does, after assistive technology
+    // has seen it) has lost its time stamp: only Qt's own mark tells a repeat then.
     const auto released = releasedAt_.find(key->nativeScanCode());
-    return key->isAutoRepeat() || (released != releasedAt_.end() && released->second == key->timestamp());
+    const bool atRelease = key->timestamp() != 0 && released != releasedAt_.end() && released->second == key->timestamp();
+    return key->isAutoRepeat() || atRelease;
 }
 
 } // namespace forms::qt
