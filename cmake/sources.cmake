@@ -2,6 +2,7 @@
 # subsystems, with the catalogue of translations made from po/ (BENCH_CATALOGUE_INCLUDE holds
 # its header). The desktop adds src/forms/qt, the browser src/forms/web.
 include(${CMAKE_CURRENT_LIST_DIR}/catalogue.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/documents.cmake)
 file(GLOB BENCH_CORE_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/forms/*.cpp
     ${PROJECT_SOURCE_DIR}/src/window/*.cpp

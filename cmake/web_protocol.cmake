@@ -2,8 +2,8 @@
 # actions and keys, dialog styles and answers), written once in src/forms/web/protocol.json
 # and made at configure time into
 #   <build>/generated/forms/web/protocol.h   the C++ enums, checked against the runtime's own
-#   <build>/generated/protocol.js            the page's BenchProtocol, prepended to the program
-# Sets BENCH_WEB_PROTOCOL_INCLUDE and BENCH_WEB_PROTOCOL_JS.
+#   <build>/generated/protocol.js            the page's FormsProtocol, prepended to the program
+# Sets FORMS_WEB_PROTOCOL_INCLUDE and FORMS_WEB_PROTOCOL_JS.
 
 set(table_file ${PROJECT_SOURCE_DIR}/src/forms/web/protocol.json)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table_file})
@@ -27,7 +27,7 @@ endfunction()
 
 set(header "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\n#pragma once\n\n")
 string(APPEND header "#include \"forms/controls.h\"\n#include \"forms/runtime.h\"\n\nnamespace forms::web {\n")
-set(script "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\nvar BenchProtocol = {\n")
+set(script "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\nvar FormsProtocol = {\n")
 
 foreach(group eventKinds scrollActions)
     protocol_members(${group} names values)
@@ -80,7 +80,7 @@ endforeach()
 string(APPEND header "\n} // namespace forms::web\n")
 string(APPEND script "};\n")
 
-set(BENCH_WEB_PROTOCOL_INCLUDE ${CMAKE_BINARY_DIR}/generated)
-set(BENCH_WEB_PROTOCOL_JS ${CMAKE_BINARY_DIR}/generated/protocol.js)
-file(CONFIGURE OUTPUT ${BENCH_WEB_PROTOCOL_INCLUDE}/forms/web/protocol.h CONTENT "${header}")
-file(CONFIGURE OUTPUT ${BENCH_WEB_PROTOCOL_JS} CONTENT "${script}")
+set(FORMS_WEB_PROTOCOL_INCLUDE ${CMAKE_BINARY_DIR}/generated)
+set(FORMS_WEB_PROTOCOL_JS ${CMAKE_BINARY_DIR}/generated/protocol.js)
+file(CONFIGURE OUTPUT ${FORMS_WEB_PROTOCOL_INCLUDE}/forms/web/protocol.h CONTENT "${header}")
+file(CONFIGURE OUTPUT ${FORMS_WEB_PROTOCOL_JS} CONTENT "${script}")

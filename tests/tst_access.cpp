@@ -74,10 +74,10 @@ private slots:
         form.istochnik = 1;
         form.kluch = std::int16_t(direction);
         form.HScroll2.Value = std::int16_t(rheostat);
-        QCOMPARE(spoken(form, form.KompasArea, QAccessible::Description), heard);
+        QCOMPARE(spoken(form, form.AccessibleCompass, QAccessible::Description), heard);
         form.istochnik = 0;
         form.raschet();
-        QCOMPARE(spoken(form, form.KompasArea, QAccessible::Description), QString("стрелка указывает на север"));
+        QCOMPARE(spoken(form, form.AccessibleCompass, QAccessible::Description), QString("стрелка указывает на север"));
     }
 
     // Space or Enter on the switch's stand-in reverses it, as a click does; the source's

@@ -436,6 +436,8 @@ private slots:
         QFETCH(QString, press);
         QFETCH(QStringList, buttons);
         QFETCH(int, answer);
+        const forms::ButtonCaptions before = forms::buttonCaptions();
+        forms::setButtonCaptions({"ОК", "Да", "Нет"});
         QStringList seenButtons;
         QString seenTitle;
         QString seenText;
@@ -453,6 +455,7 @@ private slots:
                     button->click();
         });
         QCOMPARE(forms::MsgBox("Вы абсолютно уверены?", style, "На Выход"), answer);
+        forms::setButtonCaptions(before);
         seenButtons.sort();
         buttons.sort();
         QCOMPARE(seenButtons, buttons);

@@ -239,20 +239,22 @@ private slots:
     void menuOpensDocumentInBenchLanguage_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("document");
-        QTest::newRow("reference") << QString::fromUtf8(texts::menuReference) << "spravka1.pdf";
-        QTest::newRow("instruction") << QString::fromUtf8(texts::menuInstruction) << "instruction.txt";
-        QTest::newRow("controls") << QString::fromUtf8(texts::menuControls) << "uprav.pdf";
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("reference") << QString::fromUtf8(texts::menuReference) << "spravka1.pdf" << "spravka1.en.pdf";
+        QTest::newRow("instruction") << QString::fromUtf8(texts::menuInstruction) << "instruction.txt"
+                                     << "instruction.en.txt";
+        QTest::newRow("controls") << QString::fromUtf8(texts::menuControls) << "uprav.pdf" << "uprav.en.pdf";
     }
 
     void menuOpensDocumentInBenchLanguage()
     {
         QFETCH(QString, caption);
-        QFETCH(QString, document);
-        if (qgetenv("LANGUAGE") == "en")
-            QVERIFY(texts::language() == texts::Language::English);
-        const QString expectedPath =
-            expectedFolder() + "/" + QString::fromStdString(help::documentName(document.toStdString(), texts::language()));
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        const bool inEnglish = qgetenv("LANGUAGE") == "en";
+        QVERIFY(texts::language() == (inEnglish ? texts::Language::English : texts::Language::Russian));
+        const QString expectedPath = expectedFolder() + "/" + (inEnglish ? english : russian);
         QVERIFY2(QFileInfo::exists(expectedPath), qPrintable("the build has not made " + expectedPath));
 
         Form1 form;

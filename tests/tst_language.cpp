@@ -191,7 +191,23 @@ private slots:
             std::find_if(table.begin(), table.end(), [&](const texts::Translation& t) { return t.key == key; });
         QVERIFY(row != table.end());
         QCOMPARE(QString::fromUtf8(row->text), english);
-        QCOMPARE(QString::fromUtf8(texts::tr(russian.toUtf8().constData(), Language::Russian)), russian);
+    }
+
+    // A value goes in place of %1, once; a text without one is left whole rather than cut.
+    void filled_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in the middle") << "Документ %1 не найден." << "Документ spravka1.pdf не найден.";
+        QTest::newRow("at the start") << "%1 degrees east" << "spravka1.pdf degrees east";
+        QTest::newRow("only the first") << "%1 and %1" << "spravka1.pdf and %1";
+        QTest::newRow("none") << "Без значения" << "Без значения";
+    }
+    void filled()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(QString::fromStdString(texts::filled(text.toUtf8().constData(), "spravka1.pdf")), expected);
     }
 
     // Every text of texts.h said in words has an English translation, and the catalogue

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(form.controls().size(), size_t(31));
         QCOMPARE(form.controls().front(), static_cast<forms::Control*>(&form.HScroll1));
         QCOMPARE(form.controls()[29], static_cast<forms::Control*>(&form.Lbl_N));
-        QCOMPARE(form.controls().back(), static_cast<forms::Control*>(&form.KompasArea));
+        QCOMPARE(form.controls().back(), static_cast<forms::Control*>(&form.AccessibleCompass));
     }
 
     void memberKinds()

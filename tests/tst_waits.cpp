@@ -63,8 +63,11 @@ private slots:
                 }
             }
         };
+        // Should the pause never end by itself, this stops it; it goes with the test's scope, so
+        // it never reaches a form that is gone.
         bool rescued = false;
-        QTimer::singleShot(10000, [&] {
+        QObject scope;
+        QTimer::singleShot(10000, &scope, [&] {
             rescued = true;
             form.Timer1.Interval = 0;
         });

@@ -1,5 +1,7 @@
-// The controls of a window: lightweight ones painted by the window itself (labels, pictures,
-// line shapes) and windowed ones with a toolkit widget of their own (sliders, picture boxes).
+// What a window holds besides its surface: its controls, lightweight ones painted by the window
+// itself (labels, pictures, line shapes, regions) and windowed ones with a toolkit widget of
+// their own (sliders, picture boxes), with what assistive technology is told of each; its
+// timers; and its menu items.
 #pragma once
 
 #include "forms/property.h"

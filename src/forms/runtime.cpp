@@ -173,9 +173,9 @@ void nest(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Стенд: сбой в обработчике события: %s\n", error.what());
+        std::fprintf(stderr, "Сбой в обработчике события: %s\n", error.what());
     } catch (...) {
-        std::fprintf(stderr, "Стенд: сбой в обработчике события\n");
+        std::fprintf(stderr, "Сбой в обработчике события\n");
     }
 }
 

@@ -36,11 +36,11 @@ using MessageBoxFunction = std::function<int(const std::string& text, int style,
 // Replaces the message box; an empty function restores the front end's own.
 void setMessageBoxFunction(MessageBoxFunction function);
 // The captions of the message boxes' buttons, as the program sets them in its language;
-// Russian until then.
+// OK, Yes and No until then.
 struct ButtonCaptions {
-    std::string ok = "ОК";
-    std::string yes = "Да";
-    std::string no = "Нет";
+    std::string ok = "OK";
+    std::string yes = "Yes";
+    std::string no = "No";
 };
 void setButtonCaptions(ButtonCaptions captions);
 const ButtonCaptions& buttonCaptions();

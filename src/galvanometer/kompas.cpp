@@ -14,10 +14,10 @@ void Form1::kompas()
     y_centr = W / 4;
     radius1 = W * 0.23;
     radius2 = W * 0.21;
-    KompasArea.Left = float(x_centr - radius1);
-    KompasArea.Top = float(y_centr - radius1);
-    KompasArea.Width = float(2 * radius1);
-    KompasArea.Height = float(2 * radius1);
+    AccessibleCompass.Left = float(x_centr - radius1);
+    AccessibleCompass.Top = float(y_centr - radius1);
+    AccessibleCompass.Width = float(2 * radius1);
+    AccessibleCompass.Height = float(2 * radius1);
 
     FillStyle = 0;
     FillColor = bench::white;

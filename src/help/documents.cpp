@@ -68,8 +68,7 @@ namespace {
 // message ends with the folder the documents lie in.
 void tellNotOpened(const char* what, const std::string& file)
 {
-    std::string text = texts::tr(what);
-    text.replace(text.find("%1"), 2, file);
+    std::string text = texts::filled(texts::tr(what), file);
     const std::string folder = documentsFolder();
     text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));

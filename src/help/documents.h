@@ -3,18 +3,15 @@
 // folder holds them in it and in Russian otherwise, never waiting.
 #pragma once
 
+#include "help/document_names.h"
 #include "window/language.h"
 
 #include <string>
 
 namespace help {
 
-// The reference on the tangent galvanometer and the method of the experiment.
-inline constexpr const char* referenceDocument = "spravka1.pdf";
-// The description of the bench's controls.
-inline constexpr const char* controlsDocument = "uprav.pdf";
-// The short step-by-step instruction, plain text.
-inline constexpr const char* instructionDocument = "instruction.txt";
+// The course documents' file names (referenceDocument, controlsDocument, instructionDocument)
+// are made from resources/docs/documents.json (cmake/documents.cmake) into document_names.h.
 
 // The folder the course documents are installed in: share/tangent-galvanometer beside the
 // folder of the program, as an absolute path; empty if the program's folder is unknown.

@@ -49,7 +49,7 @@ public:
     forms::Image Image8{*this, "Image8"};
     forms::Label Lbl_N{*this, "Lbl_N"};
     // The compass dial as assistive technology knows it, laid over the drawn dial.
-    forms::Region KompasArea{*this, "KompasArea"};
+    forms::Region AccessibleCompass{*this, "AccessibleCompass"};
 
     // Menu bar.
     forms::MenuItem mnuFile{*this, "mnuFile", ""};

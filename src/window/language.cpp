@@ -65,6 +65,14 @@ const char* tr(std::string_view context, const char* text)
     return translated(std::string(context) + '\x04' + text, text, language());
 }
 
+std::string filled(const char* text, const std::string& value)
+{
+    std::string result = text;
+    if (const std::string::size_type mark = result.find("%1"); mark != std::string::npos)
+        result.replace(mark, 2, value);
+    return result;
+}
+
 const char* picture(const char* name)
 {
     return picture(name, language());

@@ -29,6 +29,9 @@ const char* tr(const char* text, Language language);
 // gettext's msgctxt).
 const char* tr(std::string_view context, const char* text);
 
+// A text with `value` in place of its %1; a text without %1 is given back as it is.
+std::string filled(const char* text, const std::string& value);
+
 // A picture's resource name as the bench shows it ("images/source.svg"): the picture made anew
 // with its printed words in the bench's language, or in the one given, where the catalogue has
 // it ("images/source.en.svg"); the picture itself otherwise.

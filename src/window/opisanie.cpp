@@ -13,14 +13,6 @@
 
 namespace {
 
-// A text with `value` in place of %1.
-std::string filled(const char* pattern, const std::string& value)
-{
-    std::string text = pattern;
-    text.replace(text.find("%1"), 2, value);
-    return text;
-}
-
 // The needle's deflection as a student reads it off the scale, in whole degrees, east of north
 // positive: taken from the needle as drawn.
 long deflectionDegrees(const forms::LineShape& northHalf)
@@ -39,8 +31,8 @@ void Form1::opisanie()
                      kluch == -1 ? texts::tr(texts::accessReversed) : texts::tr(texts::accessForward)};
 
     const long degrees = deflectionDegrees(Line17);
-    const std::string needle = degrees > 0   ? filled(texts::tr(texts::accessNeedleEast), std::to_string(degrees))
-                               : degrees < 0 ? filled(texts::tr(texts::accessNeedleWest), std::to_string(-degrees))
+    const std::string needle = degrees > 0   ? texts::filled(texts::tr(texts::accessNeedleEast), std::to_string(degrees))
+                               : degrees < 0 ? texts::filled(texts::tr(texts::accessNeedleWest), std::to_string(-degrees))
                                              : texts::tr(texts::accessNeedleNorth);
-    KompasArea.Access = {forms::AccessibleRole::Picture, texts::tr(texts::accessCompass), needle};
+    AccessibleCompass.Access = {forms::AccessibleRole::Picture, texts::tr(texts::accessCompass), needle};
 }

@@ -29,7 +29,6 @@ xdotool windowfocus --sync "$MAIN_WINDOW"
 
 # Alt and the key that carries «Ф» open Файл; its first command is Справка.
 xdotool key alt+a
-menu_open() { xdotool search --onlyvisible --class tangent-galvanometer 2>/dev/null | grep -qvx "$MAIN_WINDOW"; }
 check "Alt+Ф opens the File menu" wait_for "the File menu" 10 menu_open
 xdotool key Return
 

@@ -172,7 +172,7 @@ check "the slider above it shows none" [ "$(crop q7 $BELOW_RHEOSTAT)" = "$quiet"
 # --- The authors window ---
 at 80 $((-MENU_H / 2))
 xdotool click 1
-sleep 0.3
+check "a click on the menu bar opens the menu" wait_for "the menu" 10 menu_open
 xdotool key Down Down Down Return
 AUTHORS=""
 find_authors() { AUTHORS=$(xdotool search --onlyvisible --name '^Авторы$' 2>/dev/null | head -n 1); [ -n "$AUTHORS" ]; }

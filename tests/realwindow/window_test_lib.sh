@@ -123,6 +123,9 @@ box() { # box TITLE: the shown window whose title is exactly TITLE, such as a me
 }
 box_shown() { [ -n "$(box "$1")" ]; }
 box_gone() { [ -z "$(box "$1")" ]; }
+menu_open() { # a menu of the program is open: a shown window of its own other than the main one
+    xdotool search --onlyvisible --class tangent-galvanometer 2>/dev/null | grep -qvx "$MAIN_WINDOW"
+}
 
 says() { # says WINDOW TEXT...: the window titled WINDOW says each text, read through AT-SPI
     local window=$1 said text

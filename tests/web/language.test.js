@@ -16,28 +16,10 @@ let browser;
 bench.useBench((s, b) => { server = s; browser = b; });
 
 const root = path.join(__dirname, '..', '..');
-const po = fs.readFileSync(path.join(root, 'po', 'en.po'), 'utf8');
-
-// The po file's entries: context, msgid and msgstr, with their strings joined and unescaped.
-function entries(text) {
-  const found = [];
-  for (const block of text.split(/\n\s*\n/)) {
-    const entry = {};
-    let field = null;
-    for (const line of block.split('\n')) {
-      const keyword = /^(msgctxt|msgid|msgstr) (".*")$/.exec(line);
-      if (keyword) {
-        field = keyword[1];
-        entry[field] = JSON.parse(keyword[2]);
-      } else if (field && line.startsWith('"')) {
-        entry[field] += JSON.parse(line);
-      }
-    }
-    if (entry.msgid) found.push(entry);
-  }
-  return found;
-}
-const catalogue = entries(po);
+// The English translations (the header left out), read by the tool that makes the catalogue.
+const catalogue = JSON.parse(execFileSync('python3',
+  [path.join(root, 'tools', 'catalogue', 'make_catalogue.py'), '--entries', path.join(root, 'po', 'en.po')],
+  { encoding: 'utf8' })).filter((entry) => entry.msgid !== '');
 
 const russian = {
   lang: 'ru', title: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',
@@ -121,10 +103,7 @@ test('the English page says «Loading…» while the program is on its way, and 
 });
 
 test('every text of the page\'s own is in the catalogue, and the catalogue has no page text the page lost', () => {
-  const sources = [
-    path.join(root, 'src', 'forms', 'web', 'page', 'index.html.in'),
-    ...['startup.js', 'faults.js'].map((name) => path.join(root, 'src', 'forms', 'web', 'js', name)),
-  ].map((file) => fs.readFileSync(file, 'utf8')).join('\n');
+  const sources = fs.readFileSync(path.join(root, 'src', 'web', 'page', 'index.html.in'), 'utf8');
   // The Russian of each call of the page's text(): its first argument, string literals joined
   // by +.
   const used = new Set();
@@ -145,5 +124,5 @@ test('the served font holds every character of the English texts the program wri
   const characters = new Set(written.flatMap((e) => Array.from(e.msgstr)));
   for (const character of 'NSWEBh=µ') assert.ok(characters.has(character), `the texts are read: ${character}`);
   const missing = [...characters].filter((character) => character !== '\n' && !held.has(character.codePointAt(0)));
-  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');
+  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt)');
 });

@@ -150,7 +150,7 @@ test('the served font holds every character of the program\'s texts', () => {
   const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8' });
   const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
   const missing = [...characters].filter((character) => !held.has(character.codePointAt(0)));
-  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/forms/web/page/glyphs.txt)');
+  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt)');
 });
 
 test('opened from its folder (file://) the bench runs from the page that carries everything, and opens a document beside it', async () => {

@@ -272,6 +272,8 @@ for (const { how, count, storm } of storms) {
     const page = await bench.openBench(browser, server.url);
     const g = await bench.layout(page);
     await storm(page, g.sourceSpot, count);
+    // Every click handled, the source is off after an even number of them.
+    await bench.roundTrip(page);
     await bench.until(async () => await page.title() === captions.main,
       'the source is off after an even number of clicks', { timeout: 10000 });
     // The last run may still finish its cycle after the last click.

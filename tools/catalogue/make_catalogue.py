@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Makes the bench's catalogue of translations from po/<code>.po, one file a language.
 
+With --entries <po file>, prints the file's entries as JSON instead.
+
 Writes into the output folder, each file only when its content changes:
   texts/catalogue.h    the languages (Russian, the texts' own, then each po file's) and the
                        tables' declarations
@@ -149,8 +151,14 @@ def write(path, text):
 
 
 def main():
+    # The entries of one po file as JSON (msgctxt where there is one, msgid, msgstr, fuzzy), for
+    # whatever else reads the translations, read as the catalogue reads them.
+    if len(sys.argv) == 3 and sys.argv[1] == '--entries':
+        json.dump(entries(pathlib.Path(sys.argv[2])), sys.stdout, ensure_ascii=False)
+        return
     if len(sys.argv) < 3:
-        raise SystemExit('usage: make_catalogue.py <output folder> <pictures folder> <po file>...')
+        raise SystemExit('usage: make_catalogue.py <output folder> <pictures folder> <po file>...\n'
+                         '       make_catalogue.py --entries <po file>')
     output = pathlib.Path(sys.argv[1])
     originals = sorted(pathlib.Path(sys.argv[2]).glob('*.svg'))
     languages = sorted((language_of(pathlib.Path(p)) for p in sys.argv[3:]), key=lambda l: l[0])

@@ -89,7 +89,7 @@ void installAccessibility()
     QAccessible::installFactory(controlInterface);
 }
 
-void Announced::update(QWidget* widget, const Control& control)
+void ChangeAnnouncer::update(QWidget* widget, const Control& control)
 {
     const Accessible& access = control.Access.get();
     const std::string value = control.accessibleValue();

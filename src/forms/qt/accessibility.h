@@ -20,7 +20,7 @@ public:
 void installAccessibility();
 
 // What assistive technology was last told of a control, to announce only what changed.
-class Announced {
+class ChangeAnnouncer {
 public:
     // Tells assistive technology of `widget` what changed since the last call.
     void update(QWidget* widget, const Control& control);

@@ -1,5 +1,7 @@
 #include "forms/qt/menu_keys.h"
 
+#include "forms/layout_keys.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,8 +16,8 @@ namespace {
 // a Latin letter or sign, the Latin letter or sign for a Russian letter.
 QChar onSameKey(QChar typed)
 {
-    static const QString latinKeys = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.");
-    static const QString russianKeys = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбю");
+    static const QString latinKeys = QString::fromUtf16(latinLayoutKeys);
+    static const QString russianKeys = QString::fromUtf16(russianLayoutKeys);
     const QChar lower = typed.toLower();
     if (const qsizetype at = latinKeys.indexOf(lower); at >= 0)
         return russianKeys.at(at);

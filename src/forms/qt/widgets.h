@@ -42,7 +42,7 @@ protected:
 
 private:
     HScrollBar& bar_;
-    Announced announced_;
+    ChangeAnnouncer announced_;
     bool syncing_ = false;
     // Wheel movement not yet worth a whole notch (120 eighths of a degree).
     int wheelRest_ = 0;
@@ -73,7 +73,7 @@ protected:
 private:
     PictureBox& box_;
     LayeredCanvas canvas_;
-    Announced announced_;
+    ChangeAnnouncer announced_;
 };
 
 // A lightweight control's stand-in: a transparent widget over the control that lets every
@@ -96,7 +96,7 @@ protected:
 
 private:
     Control& control_;
-    Announced announced_;
+    ChangeAnnouncer announced_;
 };
 
 // A repeating timer kept by a precise single-shot Qt timer, set afresh for each tick at the

@@ -18,7 +18,7 @@ namespace {
 
 // The program's folder in its own file system, as the build lays it out: the page lists the
 // documents it serves in the documents folder beside it, where an install puts them.
-constexpr const char* programFolder = BENCH_PROGRAM_FOLDER;
+constexpr const char* programFolder = FORMS_PROGRAM_FOLDER;
 
 // A modal box's answer, delivered through the event queue.
 class Answer : public Receiver {

@@ -1,11 +1,11 @@
-// What assistive technology (a screen reader, a screen magnifier) learns of the bench: each
+// What assistive technology (a screen reader, a screen magnifier) learns of the program: each
 // control's element carries the role, the name and the value the program gives it, in the
 // student's words. A slider reads its value with its unit, a button its state or position, a
-// picture (the ammeter's display, the compass) what it shows; text shown on the canvas, such as
-// the answers, stands in its element as text. What the bench comes to show is announced in the
+// picture (a display, a dial) what it shows; text shown on the canvas, such as
+// the answers, stands in its element as text. What the program comes to show is announced in the
 // page's polite live region (#announcements) as it happens.
 mergeInto(LibraryManager.library, {
-  $BenchAccess: {
+  $FormsAccess: {
     // The latest announcements the live region keeps.
     kept: 4,
     announce: function(text) {
@@ -13,16 +13,16 @@ mergeInto(LibraryManager.library, {
       var line = document.createElement('p');
       line.textContent = text;
       region.appendChild(line);
-      while (region.childElementCount > BenchAccess.kept) region.firstElementChild.remove();
+      while (region.childElementCount > FormsAccess.kept) region.firstElementChild.remove();
     },
-    // Announces a control of the shown window that shows a new value, or shows again: the
-    // ammeter's reading, the needle, the switch's position, the answers as they appear. A
+    // Announces a control of the shown window that shows a new value, or shows again: a
+    // reading, a pointer, a switch's position, a text as it appears. A
     // slider's new value is read from the slider itself, which has the focus as it changes.
     tell: function(element, role, name, value) {
       var before = element.told_;
       element.told_ = {value: value, hidden: element.hidden};
       if (!before || !role || role === 'slider' || !value || !element.getClientRects().length) return;
-      if (value !== before.value || before.hidden) BenchAccess.announce(name ? name + ': ' + value : value);
+      if (value !== before.value || before.hidden) FormsAccess.announce(name ? name + ': ' + value : value);
     },
     // The element's attributes, set afresh (a control without a role keeps none of them), and a
     // paragraph's text: its name and value.
@@ -44,15 +44,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_controlAccess__deps: ['$BenchAccess', '$BenchControls', '$BenchFaults'],
+  web_controlAccess__deps: ['$FormsAccess', '$FormsControls', '$FormsFaults'],
   web_controlAccess: function(id, role, name, value, pressed) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       role = UTF8ToString(role);
       name = UTF8ToString(name);
       value = UTF8ToString(value);
-      BenchAccess.describe(element, role, name, value, pressed);
-      BenchAccess.tell(element, role, name, value);
+      FormsAccess.describe(element, role, name, value, pressed);
+      FormsAccess.tell(element, role, name, value);
     });
   }
 });

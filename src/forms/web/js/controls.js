@@ -4,8 +4,8 @@
 // follow as the browser takes them through a page: past the last control (or before the first)
 // the focus goes on to the rest of the page and to the browser.
 mergeInto(LibraryManager.library, {
-  $BenchControls__deps: ['$BenchWindows', '$BenchViews'],
-  $BenchControls: {
+  $FormsControls__deps: ['$FormsWindows', '$FormsViews'],
+  $FormsControls: {
     elements: {},
     order: [],
     visible: function(element) {
@@ -14,11 +14,11 @@ mergeInto(LibraryManager.library, {
     // Hands the focus on from a control to the next visible one in the tab order (round to the
     // first after the last), as the desktop does when a control with the focus is hidden.
     handOn: function(from) {
-      var order = BenchControls.order.map(function(id) { return BenchControls.elements[id]; });
+      var order = FormsControls.order.map(function(id) { return FormsControls.elements[id]; });
       var at = order.indexOf(from);
       for (var n = 1; n <= order.length; ++n) {
         var next = order[(at + n) % order.length];
-        if (BenchControls.visible(next)) {
+        if (FormsControls.visible(next)) {
           next.focus();
           return;
         }
@@ -26,10 +26,10 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_controlPlace__deps: ['$BenchControls', '$BenchFaults'],
+  web_controlPlace__deps: ['$FormsControls', '$FormsFaults'],
   web_controlPlace: function(id, x, y, width, height, visible, tip) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       element.style.left = x + 'px';
       element.style.top = y + 'px';
       element.style.width = width + 'px';
@@ -39,30 +39,30 @@ mergeInto(LibraryManager.library, {
       var focused = hiding && document.activeElement === element;
       element.hidden = !visible;
       // A control hidden while it has the focus hands it on, as on the desktop.
-      if (focused) BenchControls.handOn(element);
+      if (focused) FormsControls.handOn(element);
       if (element.layout_) element.layout_();
     });
   },
 
-  web_controlDestroy__deps: ['$BenchControls', '$BenchFaults'],
+  web_controlDestroy__deps: ['$FormsControls', '$FormsFaults'],
   web_controlDestroy: function(id) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
       if (element) element.remove();
-      delete BenchControls.elements[id];
-      delete BenchViews.list[id];
+      delete FormsControls.elements[id];
+      delete FormsViews.list[id];
     });
   },
 
   // The controls in the tab order take the focus from the keyboard, in that order; the
-  // elements of what the bench only shows (the compass, the answers) are read after them.
-  web_tabOrder__deps: ['$BenchControls', '$BenchFaults'],
+  // elements of what the program only shows (pictures, texts) are read after them.
+  web_tabOrder__deps: ['$FormsControls', '$FormsFaults'],
   web_tabOrder: function(windowId, ids, count) {
-    BenchFaults.guard(function() {
-      var window_ = BenchWindows.list[windowId];
+    FormsFaults.guard(function() {
+      var window_ = FormsWindows.list[windowId];
       if (!window_.onPage) return;
-      BenchControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
-      var ordered = BenchControls.order.map(function(id) { return BenchControls.elements[id]; });
+      FormsControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
+      var ordered = FormsControls.order.map(function(id) { return FormsControls.elements[id]; });
       ordered.forEach(function(element) {
         element.tabIndex = 0;
         window_.client.appendChild(element);
@@ -73,34 +73,34 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_focus__deps: ['$BenchControls', '$BenchFaults'],
+  web_focus__deps: ['$FormsControls', '$FormsFaults'],
   web_focus: function(id) {
-    BenchFaults.guard(function() {
-      var element = BenchControls.elements[id];
-      if (BenchControls.visible(element)) element.focus();
+    FormsFaults.guard(function() {
+      var element = FormsControls.elements[id];
+      if (FormsControls.visible(element)) element.focus();
     });
   },
 
-  web_hasFocus__deps: ['$BenchControls', '$BenchFaults'],
+  web_hasFocus__deps: ['$FormsControls', '$FormsFaults'],
   web_hasFocus: function(id) {
-    return BenchFaults.guard(function() {
-      return document.activeElement === BenchControls.elements[id] ? 1 : 0;
+    return FormsFaults.guard(function() {
+      return document.activeElement === FormsControls.elements[id] ? 1 : 0;
     }, 0);
   },
 
   // A picture box: a sunken frame round its own visible canvas.
-  web_pictureBoxCreate__deps: ['$BenchControls', '$BenchFaults'],
+  web_pictureBoxCreate__deps: ['$FormsControls', '$FormsFaults'],
   web_pictureBoxCreate: function(windowId, id) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var element = document.createElement('div');
       element.className = 'picturebox';
       element.tabIndex = -1;
       var canvas = document.createElement('canvas');
       element.appendChild(canvas);
       element.addEventListener('pointerdown', function() { element.focus(); });
-      BenchWindows.list[windowId].client.appendChild(element);
-      BenchControls.elements[id] = element;
-      BenchViews.add(id, canvas);
+      FormsWindows.list[windowId].client.appendChild(element);
+      FormsControls.elements[id] = element;
+      FormsViews.add(id, canvas);
     });
   },
 
@@ -108,23 +108,23 @@ mergeInto(LibraryManager.library, {
   // lets every pointer event through to the canvas beneath. A tab stop's is a button: Space or
   // Enter on it (not Enter held down), or assistive technology, activates it, which the program
   // takes as a click on the control.
-  web_standInCreate__deps: ['$BenchControls', '$BenchQueue', '$BenchFaults'],
+  web_standInCreate__deps: ['$FormsControls', '$FormsQueue', '$FormsFaults'],
   web_standInCreate: function(windowId, id, tabStop) {
-    BenchFaults.guard(function() {
+    FormsFaults.guard(function() {
       var element = document.createElement(tabStop ? 'button' : 'div');
       element.className = 'standin';
       if (tabStop) {
         element.type = 'button';
         element.tabIndex = -1;
         element.addEventListener('click', function() {
-          BenchQueue.push(BenchProtocol.eventKinds.activate, id);
+          FormsQueue.push(FormsProtocol.eventKinds.activate, id);
         });
         element.addEventListener('keydown', function(event) {
           if (event.repeat && event.key === 'Enter') event.preventDefault();
         });
       }
-      BenchWindows.list[windowId].client.appendChild(element);
-      BenchControls.elements[id] = element;
+      FormsWindows.list[windowId].client.appendChild(element);
+      FormsControls.elements[id] = element;
     });
   }
 });

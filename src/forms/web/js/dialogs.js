@@ -1,15 +1,15 @@
 // Modal boxes inside the page: a title, the text and the buttons OK, or Yes and No, captioned
-// as the program says («ОК», «Да», «Нет» in Russian), over a veil that keeps the bench behind
+// as the program sets them (forms::setButtonCaptions), over a veil that keeps the program behind
 // from being clicked or typed at. The answer is queued for the program, which waits for it.
 mergeInto(LibraryManager.library, {
-  $BenchDialogs__deps: ['$BenchQueue', '$BenchScrollBars'],
-  $BenchDialogs: {
+  $FormsDialogs__deps: ['$FormsQueue', '$FormsScrollBars'],
+  $FormsDialogs: {
     open: [],
     // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No,
     // Enter or Space presses a button, but not as it repeats while held: the key held down
     // on the bench that opened the box must not answer it.
     key: function(event) {
-      var top = BenchDialogs.open[BenchDialogs.open.length - 1];
+      var top = FormsDialogs.open[FormsDialogs.open.length - 1];
       if (!top) return;
       var buttons = Array.from(top.veil.querySelectorAll('button'));
       if (event.key === 'Tab') {
@@ -25,17 +25,17 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_dialogShow__deps: ['$BenchDialogs', '$BenchFaults'],
+  web_dialogShow__deps: ['$FormsDialogs', '$FormsFaults'],
   web_dialogShow: function(id, title, text, style, ok, yes, no) {
-    BenchFaults.guard(function() {
-      BenchScrollBars.cancelAll();
-      if (!BenchDialogs.listening) {
-        BenchDialogs.listening = true;
-        document.addEventListener('keydown', BenchDialogs.key, true);
+    FormsFaults.guard(function() {
+      FormsScrollBars.cancelAll();
+      if (!FormsDialogs.listening) {
+        FormsDialogs.listening = true;
+        document.addEventListener('keydown', FormsDialogs.key, true);
       }
       var veil = document.createElement('div');
       veil.className = 'veil';
-      veil.style.zIndex = 1000 + BenchDialogs.open.length;
+      veil.style.zIndex = 1000 + FormsDialogs.open.length;
       var dialog = document.createElement('div');
       dialog.className = 'dialog';
       dialog.setAttribute('role', 'alertdialog');
@@ -48,7 +48,7 @@ mergeInto(LibraryManager.library, {
       body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
       var row = document.createElement('div');
       row.className = 'buttons';
-      var styles = BenchProtocol.dialogStyles, codes = BenchProtocol.dialogAnswers;
+      var styles = FormsProtocol.dialogStyles, codes = FormsProtocol.dialogAnswers;
       var answers = style === styles.vbYesNo ? [[UTF8ToString(yes), codes.vbYes], [UTF8ToString(no), codes.vbNo]]
                                              : [[UTF8ToString(ok), codes.vbOK]];
       var before = document.activeElement;
@@ -59,16 +59,16 @@ mergeInto(LibraryManager.library, {
         button.textContent = answer[0];
         button.addEventListener('click', function() {
           veil.remove();
-          BenchDialogs.open.splice(BenchDialogs.open.indexOf(entry), 1);
+          FormsDialogs.open.splice(FormsDialogs.open.indexOf(entry), 1);
           if (before && before.isConnected) before.focus();
-          BenchQueue.push(BenchProtocol.eventKinds.answer, id, answer[1]);
+          FormsQueue.push(FormsProtocol.eventKinds.answer, id, answer[1]);
         });
         row.appendChild(button);
       });
       dialog.append(heading, body, row);
       veil.appendChild(dialog);
       document.body.appendChild(veil);
-      BenchDialogs.open.push(entry);
+      FormsDialogs.open.push(entry);
       row.firstChild.focus();
     });
   }

@@ -1,13 +1,13 @@
 // What the page does with an error in its own code. Every page function the program calls
-// (but web_awaitEvent, which only waits on a promise) runs under BenchFaults.guard: an error
-// there would otherwise unwind the program's stack in the middle of a handler, and the bench
+// (but web_awaitEvent, which only waits on a promise) runs under FormsFaults.guard: an error
+// there would otherwise unwind the program's stack in the middle of a handler, and the program
 // would answer no more. Instead the error is written to the browser's console, a line at the
 // foot of the page says that something failed, and the program gets a harmless answer and goes
 // on. An error in a page callback outside the program is shown in the same way; if the program
 // itself has stopped, the line says so.
 mergeInto(LibraryManager.library, {
-  $BenchFaults__deps: ['$BenchQueue'],
-  $BenchFaults: {
+  $FormsFaults__deps: ['$FormsQueue'],
+  $FormsFaults: {
     // Messages already written to the console: an error repeated at every frame of the moving
     // charges is written once.
     logged: {},
@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
       try {
         return work();
       } catch (error) {
-        BenchFaults.report(error);
+        FormsFaults.report(error);
         return fallback;
       }
     },
@@ -25,26 +25,27 @@ mergeInto(LibraryManager.library, {
       var text = String(error && error.message !== undefined ? error.message : error);
       return text.length > 160 ? text.slice(0, 159) + '…' : text;
     },
-    // An error the bench survives.
+    // An error the program survives.
     report: function(error) {
-      var text = BenchFaults.text(error);
-      if (!BenchFaults.logged[text]) {
-        BenchFaults.logged[text] = true;
-        console.error('Стенд: сбой на странице, стенд продолжает работу:', error);
+      var text = FormsFaults.text(error);
+      if (!FormsFaults.logged[text]) {
+        FormsFaults.logged[text] = true;
+        console.error('Сбой на странице, программа продолжает работу:', error);
       }
-      if (!BenchFaults.stopped) BenchFaults.show(Module['benchSite'].text('Сбой на странице: %1. Стенд продолжает работу.', text));
+      if (!FormsFaults.stopped) FormsFaults.show(Module['formsSite'].says.fault(text));
     },
     // The program has stopped: the page takes no more events and says so, in the middle of the
-    // page if the bench never showed.
+    // page if its main window never showed.
     stop: function(error) {
-      if (BenchFaults.stopped) return;
-      BenchFaults.stopped = true;
-      console.error('Стенд остановлен из-за сбоя:', error);
-      BenchQueue.ended = true;
+      if (FormsFaults.stopped) return;
+      FormsFaults.stopped = true;
+      console.error('Программа остановлена из-за сбоя:', error);
+      FormsQueue.ended = true;
       document.body.classList.add('ended');
-      var text = Module['benchSite'].text('Стенд остановлен из-за сбоя: %1. Обновите страницу.', BenchFaults.text(error));
-      if (document.getElementById('bench').hidden) Module['benchSite'].fail(text);
-      else BenchFaults.show(text);
+      var site = Module['formsSite'];
+      var text = site.says.stopped(FormsFaults.text(error));
+      if (document.getElementById(site.window).hidden) site.fail(text);
+      else FormsFaults.show(text);
     },
     show: function(text) {
       var line = document.getElementById('status');
@@ -58,8 +59,8 @@ mergeInto(LibraryManager.library, {
       var line = document.getElementById('status');
       if (line) line.addEventListener('click', function() { line.hidden = true; });
       var caught = function(error) {
-        if (error instanceof WebAssembly.RuntimeError) BenchFaults.stop(error);
-        else BenchFaults.report(error);
+        if (error instanceof WebAssembly.RuntimeError) FormsFaults.stop(error);
+        else FormsFaults.report(error);
       };
       window.addEventListener('error', function(event) { caught(event.error || event.message); });
       window.addEventListener('unhandledrejection', function(event) { caught(event.reason); });

@@ -2,19 +2,14 @@
 // access key ("&" in a caption marks it) or, the first, on F10; items chosen by a click, by
 // Enter or by their own access key, "-" a separator. A choice is queued for the program.
 mergeInto(LibraryManager.library, {
-  $BenchMenus__deps: ['$BenchQueue', '$BenchWindows'],
-  $BenchMenus: {
+  $FormsMenus__deps: ['$FormsQueue', '$FormsWindows'],
+  $FormsMenus: {
     open: null,
-    // Physical keys of the Russian layout, for access keys typed while another layout is on.
-    russian: {KeyQ: 'й', KeyW: 'ц', KeyE: 'у', KeyR: 'к', KeyT: 'е', KeyY: 'н', KeyU: 'г', KeyI: 'ш',
-              KeyO: 'щ', KeyP: 'з', BracketLeft: 'х', BracketRight: 'ъ', KeyA: 'ф', KeyS: 'ы', KeyD: 'в',
-              KeyF: 'а', KeyG: 'п', KeyH: 'р', KeyJ: 'о', KeyK: 'л', KeyL: 'д', Semicolon: 'ж', Quote: 'э',
-              KeyZ: 'я', KeyX: 'ч', KeyC: 'с', KeyV: 'м', KeyB: 'и', KeyN: 'т', KeyM: 'ь', Comma: 'б',
-              Period: 'ю'},
-    // Whether the key pressed is the access key `key`.
+    // Whether the key pressed is the access key `key`, read in the Russian layout too
+    // (FormsLayoutKeys), for access keys typed while another layout is on.
     matches: function(event, key) {
       if (!key) return false;
-      return event.key.toLowerCase() === key || BenchMenus.russian[event.code] === key ||
+      return event.key.toLowerCase() === key || FormsLayoutKeys[event.code] === key ||
              event.code === 'Key' + key.toUpperCase();
     },
     // The caption's text with its access key underlined, and the key.
@@ -33,41 +28,41 @@ mergeInto(LibraryManager.library, {
     // Where the keyboard focus goes back to once the menu closes.
     returnFocus: null,
     show: function(menu) {
-      BenchMenus.close();
-      BenchMenus.returnFocus = document.activeElement;
+      FormsMenus.close();
+      FormsMenus.returnFocus = document.activeElement;
       menu.list.hidden = false;
       menu.title.classList.add('open');
-      BenchMenus.open = menu;
+      FormsMenus.open = menu;
       var first = menu.list.querySelector('.item');
       if (first) first.focus();
     },
     close: function() {
-      var menu = BenchMenus.open;
+      var menu = FormsMenus.open;
       if (!menu) return;
       menu.list.hidden = true;
       menu.title.classList.remove('open');
-      BenchMenus.open = null;
-      var back = BenchMenus.returnFocus;
-      BenchMenus.returnFocus = null;
+      FormsMenus.open = null;
+      var back = FormsMenus.returnFocus;
+      FormsMenus.returnFocus = null;
       if (back && back.isConnected && !back.hidden && back !== document.body) back.focus();
       else if (menu.list.contains(document.activeElement)) document.activeElement.blur();
     },
     choose: function(windowId, index) {
-      BenchMenus.close();
-      BenchQueue.push(BenchProtocol.eventKinds.menu, windowId, index);
+      FormsMenus.close();
+      FormsQueue.push(FormsProtocol.eventKinds.menu, windowId, index);
     },
     // Keys while a menu is open, and Alt with an access key to open one.
     key: function(event) {
-      var menu = BenchMenus.open;
+      var menu = FormsMenus.open;
       if (menu) {
         var items = Array.from(menu.list.querySelectorAll('.item'));
         var at = items.indexOf(document.activeElement);
-        if (event.key === 'Escape') BenchMenus.close();
+        if (event.key === 'Escape') FormsMenus.close();
         else if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
         else if (event.key === 'ArrowUp') items[(at - 1 + items.length) % items.length].focus();
         else if (event.key === 'Enter' && at >= 0) items[at].click();
         else {
-          var chosen = items.find(function(item) { return BenchMenus.matches(event, item.accessKey_); });
+          var chosen = items.find(function(item) { return FormsMenus.matches(event, item.accessKey_); });
           if (chosen) chosen.click();
           else return;
         }
@@ -75,38 +70,38 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var plainF10 = event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
-      if (!(event.altKey || plainF10) || !BenchWindows.pageWindow) return;
-      var bar = BenchWindows.pageWindow.element.querySelector('.menubar');
+      if (!(event.altKey || plainF10) || !FormsWindows.pageWindow) return;
+      var bar = FormsWindows.pageWindow.element.querySelector('.menubar');
       var titles = Array.from(bar.querySelectorAll('.menu-title'));
       // F10 opens the first menu, as it goes to a desktop window's menu bar.
-      var title = plainF10 ? titles[0] : titles.find(function(t) { return BenchMenus.matches(event, t.accessKey_); });
+      var title = plainF10 ? titles[0] : titles.find(function(t) { return FormsMenus.matches(event, t.accessKey_); });
       if (title) {
         event.preventDefault();
-        BenchMenus.show(title.menu_);
+        FormsMenus.show(title.menu_);
       }
     }
   },
 
-  web_menuClear__deps: ['$BenchMenus', '$BenchFaults'],
+  web_menuClear__deps: ['$FormsMenus', '$FormsFaults'],
   web_menuClear: function(windowId) {
-    BenchFaults.guard(function() {
-      BenchMenus.close();
-      var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+    FormsFaults.guard(function() {
+      FormsMenus.close();
+      var bar = FormsWindows.list[windowId].element.querySelector('.menubar');
       if (bar) bar.textContent = '';
-      if (!BenchMenus.listening) {
-        BenchMenus.listening = true;
-        document.addEventListener('keydown', BenchMenus.key);
+      if (!FormsMenus.listening) {
+        FormsMenus.listening = true;
+        document.addEventListener('keydown', FormsMenus.key);
         document.addEventListener('pointerdown', function(event) {
-          if (BenchMenus.open && !event.target.closest('.menu')) BenchMenus.close();
+          if (FormsMenus.open && !event.target.closest('.menu')) FormsMenus.close();
         });
       }
     });
   },
 
-  web_menuAdd__deps: ['$BenchMenus', '$BenchFaults'],
+  web_menuAdd__deps: ['$FormsMenus', '$FormsFaults'],
   web_menuAdd: function(windowId, index, parent, caption) {
-    BenchFaults.guard(function() {
-      var bar = BenchWindows.list[windowId].element.querySelector('.menubar');
+    FormsFaults.guard(function() {
+      var bar = FormsWindows.list[windowId].element.querySelector('.menubar');
       if (!bar) return;
       var text = UTF8ToString(caption);
       if (parent < 0) {
@@ -117,7 +112,7 @@ mergeInto(LibraryManager.library, {
         title.type = 'button';
         title.className = 'menu-title';
         title.tabIndex = -1;
-        title.accessKey_ = BenchMenus.label(title, text);
+        title.accessKey_ = FormsMenus.label(title, text);
         var list = document.createElement('div');
         list.className = 'menu-list';
         list.setAttribute('role', 'menu');
@@ -127,7 +122,7 @@ mergeInto(LibraryManager.library, {
         // A click on a menu leaves the keyboard focus where it was.
         title.addEventListener('mousedown', function(event) { event.preventDefault(); });
         title.addEventListener('click', function() {
-          if (BenchMenus.open === entry) BenchMenus.close(); else BenchMenus.show(entry);
+          if (FormsMenus.open === entry) FormsMenus.close(); else FormsMenus.show(entry);
         });
         menu.append(title, list);
         bar.appendChild(menu);
@@ -142,8 +137,8 @@ mergeInto(LibraryManager.library, {
       item.type = 'button';
       item.className = 'item';
       item.setAttribute('role', 'menuitem');
-      item.accessKey_ = BenchMenus.label(item, text);
-      item.addEventListener('click', function() { BenchMenus.choose(windowId, index); });
+      item.accessKey_ = FormsMenus.label(item, text);
+      item.addEventListener('click', function() { FormsMenus.choose(windowId, index); });
       owner.appendChild(item);
     });
   }

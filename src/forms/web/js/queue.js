@@ -3,54 +3,54 @@
 // on its own stack, so that handlers nest as they do on the desktop. No page callback ever
 // runs a handler itself.
 mergeInto(LibraryManager.library, {
-  $BenchQueue: {
+  $FormsQueue: {
     events: [],
     wake: null,
     ended: false,
     // Queues an event and wakes the program if it waits; the pointer's hover position only
     // keeps its latest place.
     push: function(kind, target, a, b) {
-      if (BenchQueue.ended) return;
-      var events = BenchQueue.events;
+      if (FormsQueue.ended) return;
+      var events = FormsQueue.events;
       var last = events[events.length - 1];
-      if (kind === BenchProtocol.eventKinds.hover && last && last[0] === kind && last[1] === target) {
+      if (kind === FormsProtocol.eventKinds.hover && last && last[0] === kind && last[1] === target) {
         last[2] = a;
         last[3] = b;
       } else {
         events.push([kind, target, a || 0, b || 0]);
       }
-      if (BenchQueue.wake) {
-        var wake = BenchQueue.wake;
-        BenchQueue.wake = null;
+      if (FormsQueue.wake) {
+        var wake = FormsQueue.wake;
+        FormsQueue.wake = null;
         wake();
       }
     },
     has: function(kind, target) {
-      return BenchQueue.events.some(function(e) { return e[0] === kind && e[1] === target; });
+      return FormsQueue.events.some(function(e) { return e[0] === kind && e[1] === target; });
     },
     // Forgets the queued events of one kind for one target.
     drop: function(kind, target) {
-      BenchQueue.events = BenchQueue.events.filter(function(e) { return e[0] !== kind || e[1] !== target; });
+      FormsQueue.events = FormsQueue.events.filter(function(e) { return e[0] !== kind || e[1] !== target; });
     },
     // Resolves once an event is queued.
     arrival: function() {
-      if (BenchQueue.events.length) return Promise.resolve();
-      return new Promise(function(resolve) { BenchQueue.wake = resolve; });
+      if (FormsQueue.events.length) return Promise.resolve();
+      return new Promise(function(resolve) { FormsQueue.wake = resolve; });
     }
   },
 
-  web_takeEvent__deps: ['$BenchQueue', '$BenchFaults'],
+  web_takeEvent__deps: ['$FormsQueue', '$FormsFaults'],
   web_takeEvent: function(out) {
-    return BenchFaults.guard(function() {
-      var event = BenchQueue.events.shift();
+    return FormsFaults.guard(function() {
+      var event = FormsQueue.events.shift();
       if (!event) return 0;
       for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = event[i];
       return 1;
     }, 0);
   },
 
-  web_awaitEvent__deps: ['$BenchQueue'],
+  web_awaitEvent__deps: ['$FormsQueue'],
   web_awaitEvent: function() {
-    return Asyncify.handleAsync(function() { return BenchQueue.arrival(); });
+    return Asyncify.handleAsync(function() { return FormsQueue.arrival(); });
   }
 });

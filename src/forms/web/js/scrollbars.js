@@ -6,8 +6,8 @@
 // The focused bar shows a dotted focus rectangle inside its thumb, or inside its track when
 // the thumb has no room for one.
 mergeInto(LibraryManager.library, {
-  $BenchScrollBars__deps: ['$BenchQueue', '$BenchControls', '$BenchWindows'],
-  $BenchScrollBars: {
+  $FormsScrollBars__deps: ['$FormsQueue', '$FormsControls', '$FormsWindows'],
+  $FormsScrollBars: {
     // One notch of a mouse wheel, in pixels; a wheel that counts in lines turns three a notch.
     notch: 100,
     linesPerNotch: 3,
@@ -26,32 +26,32 @@ mergeInto(LibraryManager.library, {
       return {arrow: arrow, track: track, thumb: thumb, travel: travel, offset: offset, range: range};
     },
     layout: function(bar) {
-      var g = BenchScrollBars.geometry(bar);
+      var g = FormsScrollBars.geometry(bar);
       bar.left.style.width = bar.right.style.width = g.arrow + 'px';
       bar.track.style.width = g.track + 'px';
       bar.thumb.style.width = g.thumb + 'px';
       if (!bar.dragging) bar.thumb.style.left = g.offset + 'px';
       var height = parseFloat(bar.element.style.height) || 0;
       var room = Math.min(g.thumb, height) - 2;
-      bar.element.classList.toggle('mark-track', room < BenchScrollBars.markRoom);
-      bar.element.classList.toggle('mark-tight', room < BenchScrollBars.markRoom + 4);
+      bar.element.classList.toggle('mark-track', room < FormsScrollBars.markRoom);
+      bar.element.classList.toggle('mark-tight', room < FormsScrollBars.markRoom + 4);
     },
     // The wheel's turn in notches, down and right positive, from a wheel event's deltas.
     notches: function(event) {
       var delta = Math.abs(event.deltaX) > Math.abs(event.deltaY) ? event.deltaX : event.deltaY;
-      if (event.deltaMode === 1) return delta / BenchScrollBars.linesPerNotch;
+      if (event.deltaMode === 1) return delta / FormsScrollBars.linesPerNotch;
       if (event.deltaMode === 2) return delta;
-      return delta / BenchScrollBars.notch;
+      return delta / FormsScrollBars.notch;
     },
     act: function(bar, action, value) {
-      BenchQueue.push(BenchProtocol.eventKinds.scroll, bar.id, action, value);
+      FormsQueue.push(FormsProtocol.eventKinds.scroll, bar.id, action, value);
     },
     // Repeats an arrow or track action while the button is held, after the first delay.
     repeat: function(bar, action, sign, holds) {
-      BenchScrollBars.act(bar, action, sign);
+      FormsScrollBars.act(bar, action, sign);
       bar.repeat = setTimeout(function again() {
         if (!holds()) return;
-        BenchScrollBars.act(bar, action, sign);
+        FormsScrollBars.act(bar, action, sign);
         bar.repeat = setTimeout(again, 50);
       }, 400);
     },
@@ -62,7 +62,7 @@ mergeInto(LibraryManager.library, {
     // A modal box opens: no bar goes on repeating or dragging, as a platform's scroll bar loses
     // the mouse to the box; a dragged thumb goes back to the value it had.
     cancelAll: function() {
-      Object.keys(BenchScrollBars.list).forEach(function(id) { BenchScrollBars.list[id].cancel(); });
+      Object.keys(FormsScrollBars.list).forEach(function(id) { FormsScrollBars.list[id].cancel(); });
     },
     create: function(id) {
       var element = document.createElement('div');
@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
       var bar = {id: id, element: element, min: 0, max: 0, value: 0, small: 1, large: 1, dragging: false, wheel: 0,
                  left: element.querySelector('.left'), right: element.querySelector('.right'),
                  track: element.querySelector('.track'), thumb: element.querySelector('.thumb')};
-      var actions = BenchProtocol.scrollActions;
+      var actions = FormsProtocol.scrollActions;
       // The held pointer's id and its latest x, or null.
       var held = null;
       var pointer = null;
@@ -85,18 +85,18 @@ mergeInto(LibraryManager.library, {
         element.setPointerCapture(event.pointerId);
         held = event.pointerId;
         pointer = event.clientX;
-        var g = BenchScrollBars.geometry(bar);
+        var g = FormsScrollBars.geometry(bar);
         var x = event.clientX - bar.track.getBoundingClientRect().left;
         if (event.target === bar.left || event.target === bar.right) {
-          BenchScrollBars.repeat(bar, actions.smallSteps, event.target === bar.left ? -1 : 1,
+          FormsScrollBars.repeat(bar, actions.smallSteps, event.target === bar.left ? -1 : 1,
                                  function() { return pointer !== null; });
         } else if (event.target === bar.thumb) {
           bar.dragging = {from: event.clientX, offset: g.offset, value: bar.value};
         } else {
           var sign = x < g.offset ? -1 : 1;
-          BenchScrollBars.repeat(bar, actions.largeSteps, sign, function() {
+          FormsScrollBars.repeat(bar, actions.largeSteps, sign, function() {
             if (pointer === null) return false;
-            var now = BenchScrollBars.geometry(bar), at = pointer - bar.track.getBoundingClientRect().left;
+            var now = FormsScrollBars.geometry(bar), at = pointer - bar.track.getBoundingClientRect().left;
             return sign < 0 ? at < now.offset : at > now.offset + now.thumb;
           });
         }
@@ -105,7 +105,7 @@ mergeInto(LibraryManager.library, {
         if (pointer === null) return;
         pointer = event.clientX;
         if (!bar.dragging) return;
-        var g = BenchScrollBars.geometry(bar);
+        var g = FormsScrollBars.geometry(bar);
         var offset = Math.min(g.travel, Math.max(0, bar.dragging.offset + event.clientX - bar.dragging.from));
         bar.thumb.style.left = offset + 'px';
         bar.dragging.value = g.travel > 0 ? bar.min + Math.round(offset / g.travel * g.range) : bar.min;
@@ -114,19 +114,19 @@ mergeInto(LibraryManager.library, {
         if (held !== null && element.hasPointerCapture(held)) element.releasePointerCapture(held);
         held = null;
         pointer = null;
-        BenchScrollBars.release(bar);
+        FormsScrollBars.release(bar);
         bar.dragging = false;
-        BenchScrollBars.layout(bar);
+        FormsScrollBars.layout(bar);
       };
       var up = function() {
         held = null;
         pointer = null;
-        BenchScrollBars.release(bar);
+        FormsScrollBars.release(bar);
         if (!bar.dragging) return;
         var value = bar.dragging.value;
         bar.dragging = false;
-        BenchScrollBars.layout(bar);
-        if (value !== bar.value) BenchScrollBars.act(bar, actions.setValue, value);
+        FormsScrollBars.layout(bar);
+        if (value !== bar.value) FormsScrollBars.act(bar, actions.setValue, value);
       };
       element.addEventListener('pointerup', up);
       element.addEventListener('pointercancel', up);
@@ -134,45 +134,45 @@ mergeInto(LibraryManager.library, {
       // turns (a touchpad's) add up to notches, and a turn the other way starts afresh.
       element.addEventListener('wheel', function(event) {
         event.preventDefault();
-        var turn = BenchScrollBars.notches(event);
+        var turn = FormsScrollBars.notches(event);
         if (turn * bar.wheel < 0) bar.wheel = 0;
         bar.wheel += turn;
         var steps = Math.trunc(bar.wheel + (bar.wheel < 0 ? -1e-9 : 1e-9));
         bar.wheel -= steps;
-        for (var i = 0; i < Math.abs(steps); ++i) BenchScrollBars.act(bar, actions.smallSteps, Math.sign(steps));
+        for (var i = 0; i < Math.abs(steps); ++i) FormsScrollBars.act(bar, actions.smallSteps, Math.sign(steps));
       }, {passive: false});
       element.addEventListener('keydown', function(event) {
         // The program answers the key as every slider does.
-        var key = BenchProtocol.sliderKeys[event.key];
+        var key = FormsProtocol.sliderKeys[event.key];
         if (key === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
         event.preventDefault();
-        BenchScrollBars.act(bar, actions.key, key);
+        FormsScrollBars.act(bar, actions.key, key);
       });
-      element.layout_ = function() { BenchScrollBars.layout(bar); };
+      element.layout_ = function() { FormsScrollBars.layout(bar); };
       return bar;
     },
     list: {}
   },
 
-  web_scrollBarCreate__deps: ['$BenchScrollBars', '$BenchFaults'],
+  web_scrollBarCreate__deps: ['$FormsScrollBars', '$FormsFaults'],
   web_scrollBarCreate: function(windowId, id) {
-    BenchFaults.guard(function() {
-      var bar = BenchScrollBars.create(id);
-      BenchScrollBars.list[id] = bar;
-      BenchControls.elements[id] = bar.element;
-      BenchWindows.list[windowId].client.appendChild(bar.element);
+    FormsFaults.guard(function() {
+      var bar = FormsScrollBars.create(id);
+      FormsScrollBars.list[id] = bar;
+      FormsControls.elements[id] = bar.element;
+      FormsWindows.list[windowId].client.appendChild(bar.element);
     });
   },
 
-  web_scrollBarSync__deps: ['$BenchScrollBars', '$BenchFaults'],
+  web_scrollBarSync__deps: ['$FormsScrollBars', '$FormsFaults'],
   web_scrollBarSync: function(id, min, max, value, small, large) {
-    BenchFaults.guard(function() {
-      var bar = BenchScrollBars.list[id];
+    FormsFaults.guard(function() {
+      var bar = FormsScrollBars.list[id];
       bar.min = min; bar.max = max; bar.value = value; bar.small = small; bar.large = large;
       bar.element.setAttribute('aria-valuemin', min);
       bar.element.setAttribute('aria-valuemax', max);
       bar.element.setAttribute('aria-valuenow', value);
-      BenchScrollBars.layout(bar);
+      FormsScrollBars.layout(bar);
     });
   }
 });

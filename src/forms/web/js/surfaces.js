@@ -2,14 +2,14 @@
 // persistent one and the transparent screen-only one above it. Coordinates are logical
 // pixels; whole coordinates are pixel centres.
 mergeInto(LibraryManager.library, {
-  $BenchSurfaces: {
+  $FormsSurfaces: {
     list: {},
     color: function(c) {
       return 'rgb(' + (c & 255) + ',' + ((c >> 8) & 255) + ',' + ((c >> 16) & 255) + ')';
     },
     // The layer's context, scaled to logical pixels.
     context: function(id, layer) {
-      var surface = BenchSurfaces.list[id];
+      var surface = FormsSurfaces.list[id];
       var context = surface.contexts[layer];
       context.setTransform(surface.ratio, 0, 0, surface.ratio, 0, 0);
       return context;
@@ -22,17 +22,17 @@ mergeInto(LibraryManager.library, {
     disc: function(context, x, y, radius, width, outline, filled, fill, ratio) {
       var r = Math.round(radius);
       var key = [r, width, filled, outline, fill, ratio].join();
-      var sprite = BenchSurfaces.sprites[key];
-      if (!sprite) sprite = BenchSurfaces.sprites[key] = BenchSurfaces.sprite(r, width, filled, outline, fill, ratio);
+      var sprite = FormsSurfaces.sprites[key];
+      if (!sprite) sprite = FormsSurfaces.sprites[key] = FormsSurfaces.sprite(r, width, filled, outline, fill, ratio);
       context.setTransform(1, 0, 0, 1, 0, 0);
       context.drawImage(sprite, Math.floor((Math.round(x) - r) * ratio), Math.floor((Math.round(y) - r) * ratio));
     },
     sprite: function(r, width, filled, outline, fill, ratio) {
-      var spans = BenchSurfaces.spans(r, width, filled, outline === fill, ratio);
+      var spans = FormsSurfaces.spans(r, width, filled, outline === fill, ratio);
       var canvas = document.createElement('canvas');
       canvas.width = canvas.height = Math.max(1, Math.ceil((2 * r + 1) * ratio));
       var context = canvas.getContext('2d');
-      var styles = [BenchSurfaces.color(outline), BenchSurfaces.color(fill)];
+      var styles = [FormsSurfaces.color(outline), FormsSurfaces.color(fill)];
       for (var i = 0; i < spans.length; i += 4) {
         context.fillStyle = styles[spans[i + 3]];
         context.fillRect(spans[i], spans[i + 1], spans[i + 2], 1);
@@ -69,39 +69,39 @@ mergeInto(LibraryManager.library, {
     },
     measurer: null,
     measure: function(text, font) {
-      if (!BenchSurfaces.measurer) BenchSurfaces.measurer = document.createElement('canvas').getContext('2d');
-      BenchSurfaces.measurer.font = font;
-      return BenchSurfaces.measurer.measureText(text);
+      if (!FormsSurfaces.measurer) FormsSurfaces.measurer = document.createElement('canvas').getContext('2d');
+      FormsSurfaces.measurer.font = font;
+      return FormsSurfaces.measurer.measureText(text);
     }
   },
 
-  web_surfaceCreate__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceCreate__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceCreate: function(id) {
-    BenchFaults.guard(function() {
-      BenchSurfaces.list[id] = {canvases: [], contexts: [], ratio: 1};
+    FormsFaults.guard(function() {
+      FormsSurfaces.list[id] = {canvases: [], contexts: [], ratio: 1};
     });
   },
 
-  web_surfaceDestroy__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceDestroy__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceDestroy: function(id) {
-    BenchFaults.guard(function() {
-      delete BenchSurfaces.list[id];
+    FormsFaults.guard(function() {
+      delete FormsSurfaces.list[id];
     });
   },
 
   // Gives both layers a new size and density, keeping what they hold scaled; new area of the
   // persistent layer is the background.
-  web_surfaceResize__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceResize__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceResize: function(id, width, height, ratio, background) {
-    BenchFaults.guard(function() {
-      var surface = BenchSurfaces.list[id];
+    FormsFaults.guard(function() {
+      var surface = FormsSurfaces.list[id];
       for (var layer = 0; layer < 2; ++layer) {
         var canvas = document.createElement('canvas');
         canvas.width = Math.max(1, Math.ceil(width * ratio));
         canvas.height = Math.max(1, Math.ceil(height * ratio));
         var context = canvas.getContext('2d');
         if (layer === 0) {
-          context.fillStyle = BenchSurfaces.color(background);
+          context.fillStyle = FormsSurfaces.color(background);
           context.fillRect(0, 0, canvas.width, canvas.height);
         }
         var old = surface.canvases[layer];
@@ -113,14 +113,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_surfaceClear__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceClear__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceClear: function(id, layer, background) {
-    BenchFaults.guard(function() {
-      var context = BenchSurfaces.context(id, layer);
+    FormsFaults.guard(function() {
+      var context = FormsSurfaces.context(id, layer);
       context.setTransform(1, 0, 0, 1, 0, 0);
       var canvas = context.canvas;
       if (layer === 0) {
-        context.fillStyle = BenchSurfaces.color(background);
+        context.fillStyle = FormsSurfaces.color(background);
         context.fillRect(0, 0, canvas.width, canvas.height);
       } else {
         context.clearRect(0, 0, canvas.width, canvas.height);
@@ -129,19 +129,19 @@ mergeInto(LibraryManager.library, {
   },
 
   // Makes a rectangle of the screen-only layer transparent again.
-  web_surfaceErase__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceErase__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceErase: function(id, x, y, width, height) {
-    BenchFaults.guard(function() {
-      BenchSurfaces.context(id, 1).clearRect(x, y, width, height);
+    FormsFaults.guard(function() {
+      FormsSurfaces.context(id, 1).clearRect(x, y, width, height);
     });
   },
 
-  web_surfaceLine__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceLine__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceLine: function(id, layer, x1, y1, x2, y2, width, color) {
-    BenchFaults.guard(function() {
-      var context = BenchSurfaces.context(id, layer);
+    FormsFaults.guard(function() {
+      var context = FormsSurfaces.context(id, layer);
       context.translate(0.5, 0.5);
-      context.strokeStyle = BenchSurfaces.color(color);
+      context.strokeStyle = FormsSurfaces.color(color);
       context.lineWidth = width;
       context.lineCap = 'round';
       context.lineJoin = 'round';
@@ -152,39 +152,39 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_surfaceCircle__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceCircle__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceCircle: function(id, layer, x, y, radius, width, outline, filled, fill) {
-    BenchFaults.guard(function() {
-      var context = BenchSurfaces.context(id, layer);
+    FormsFaults.guard(function() {
+      var context = FormsSurfaces.context(id, layer);
       context.translate(0.5, 0.5);
       context.beginPath();
       context.arc(x, y, radius, 0, 2 * Math.PI);
       if (filled) {
-        context.fillStyle = BenchSurfaces.color(fill);
+        context.fillStyle = FormsSurfaces.color(fill);
         context.fill();
       }
-      context.strokeStyle = BenchSurfaces.color(outline);
+      context.strokeStyle = FormsSurfaces.color(outline);
       context.lineWidth = width;
       context.stroke();
     });
   },
 
-  web_surfaceDisc__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceDisc__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceDisc: function(id, layer, x, y, radius, width, outline, filled, fill) {
-    BenchFaults.guard(function() {
-      var surface = BenchSurfaces.list[id];
-      BenchSurfaces.disc(surface.contexts[layer], x, y, radius, width, outline, filled, fill, surface.ratio);
+    FormsFaults.guard(function() {
+      var surface = FormsSurfaces.list[id];
+      FormsSurfaces.disc(surface.contexts[layer], x, y, radius, width, outline, filled, fill, surface.ratio);
     });
   },
 
   // Text with its top-left corner at (x, y); returns its width.
-  web_surfaceText__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_surfaceText__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_surfaceText: function(id, layer, x, y, text, font, color) {
-    return BenchFaults.guard(function() {
-      var context = BenchSurfaces.context(id, layer);
+    return FormsFaults.guard(function() {
+      var context = FormsSurfaces.context(id, layer);
       var shown = UTF8ToString(text);
       context.font = UTF8ToString(font);
-      context.fillStyle = BenchSurfaces.color(color);
+      context.fillStyle = FormsSurfaces.color(color);
       context.textBaseline = 'alphabetic';
       var metrics = context.measureText(shown);
       context.fillText(shown, x, y + metrics.fontBoundingBoxAscent);
@@ -192,10 +192,10 @@ mergeInto(LibraryManager.library, {
     }, 0);
   },
 
-  web_fontHeight__deps: ['$BenchSurfaces', '$BenchFaults'],
+  web_fontHeight__deps: ['$FormsSurfaces', '$FormsFaults'],
   web_fontHeight: function(font) {
-    return BenchFaults.guard(function() {
-      var metrics = BenchSurfaces.measure('', UTF8ToString(font));
+    return FormsFaults.guard(function() {
+      var metrics = FormsSurfaces.measure('', UTF8ToString(font));
       return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     }, 0);
   }

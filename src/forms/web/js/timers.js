@@ -1,30 +1,30 @@
 // Timers: each tick joins the event queue, at most one waiting there per timer; starting a
 // timer again restarts its countdown and forgets a tick that has not been handled yet.
 mergeInto(LibraryManager.library, {
-  $BenchTimers__deps: ['$BenchQueue'],
-  $BenchTimers: {
+  $FormsTimers__deps: ['$FormsQueue'],
+  $FormsTimers: {
     running: {},
     stop: function(id) {
-      clearInterval(BenchTimers.running[id]);
-      delete BenchTimers.running[id];
-      BenchQueue.drop(BenchProtocol.eventKinds.tick, id);
+      clearInterval(FormsTimers.running[id]);
+      delete FormsTimers.running[id];
+      FormsQueue.drop(FormsProtocol.eventKinds.tick, id);
     }
   },
 
-  web_timerStart__deps: ['$BenchTimers', '$BenchFaults'],
+  web_timerStart__deps: ['$FormsTimers', '$FormsFaults'],
   web_timerStart: function(id, milliseconds) {
-    BenchFaults.guard(function() {
-      BenchTimers.stop(id);
-      BenchTimers.running[id] = setInterval(function() {
-        if (!BenchQueue.has(BenchProtocol.eventKinds.tick, id)) BenchQueue.push(BenchProtocol.eventKinds.tick, id);
+    FormsFaults.guard(function() {
+      FormsTimers.stop(id);
+      FormsTimers.running[id] = setInterval(function() {
+        if (!FormsQueue.has(FormsProtocol.eventKinds.tick, id)) FormsQueue.push(FormsProtocol.eventKinds.tick, id);
       }, milliseconds);
     });
   },
 
-  web_timerStop__deps: ['$BenchTimers', '$BenchFaults'],
+  web_timerStop__deps: ['$FormsTimers', '$FormsFaults'],
   web_timerStop: function(id) {
-    BenchFaults.guard(function() {
-      BenchTimers.stop(id);
+    FormsFaults.guard(function() {
+      FormsTimers.stop(id);
     });
   }
 });

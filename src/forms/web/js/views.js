@@ -2,8 +2,8 @@
 // patch by patch, with the lightweight controls (labels, pictures, line shapes) painted over
 // them in stacking order.
 mergeInto(LibraryManager.library, {
-  $BenchViews__deps: ['$BenchSurfaces'],
-  $BenchViews: {
+  $FormsViews__deps: ['$FormsSurfaces'],
+  $FormsViews: {
     list: {},
     // Pictures as the page loaded them, and renderings of them for a place and density.
     pictures: {},
@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
     // A desynchronized canvas reaches the screen without a commit of the page's own frame,
     // which halves what the browser spends on each move of the running charges.
     add: function(id, canvas) {
-      BenchViews.list[id] = {canvas: canvas, context: canvas.getContext('2d', {desynchronized: true}), ratio: 1,
+      FormsViews.list[id] = {canvas: canvas, context: canvas.getContext('2d', {desynchronized: true}), ratio: 1,
                              open: false};
     },
     // Draws with the context's state saved and restored round `draw`, even if it throws: a
@@ -30,11 +30,11 @@ mergeInto(LibraryManager.library, {
     // nothing to show, and a canvas of no pixels cannot be drawn: there is no rendering.
     rendering: function(source, width, height) {
       if (!(width >= 1 && height >= 1)) return null;
-      var rendered = BenchViews.rendered;
+      var rendered = FormsViews.rendered;
       for (var i = 0; i < rendered.length; ++i)
         if (rendered[i].source === source && rendered[i].width === width && rendered[i].height === height)
           return rendered[i].canvas;
-      var picture = BenchViews.pictures[source];
+      var picture = FormsViews.pictures[source];
       if (!picture || !picture.complete || !picture.naturalWidth) return null;
       var canvas = document.createElement('canvas');
       canvas.width = width;
@@ -47,10 +47,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Sizes the visible canvas in logical pixels at the screen's density.
-  web_viewResize__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewResize__deps: ['$FormsViews', '$FormsFaults'],
   web_viewResize: function(id, width, height, ratio) {
-    BenchFaults.guard(function() {
-      var view = BenchViews.list[id];
+    FormsFaults.guard(function() {
+      var view = FormsViews.list[id];
       view.canvas.style.width = width + 'px';
       view.canvas.style.height = height + 'px';
       view.canvas.width = Math.max(1, Math.ceil(width * ratio));
@@ -63,10 +63,10 @@ mergeInto(LibraryManager.library, {
 
   // Starts repainting one patch, widened to whole device pixels at any density: everything
   // drawn until web_viewEnd stays inside it.
-  web_viewBegin__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewBegin__deps: ['$FormsViews', '$FormsFaults'],
   web_viewBegin: function(id, x, y, width, height) {
-    BenchFaults.guard(function() {
-      var view = BenchViews.list[id];
+    FormsFaults.guard(function() {
+      var view = FormsViews.list[id];
       var context = view.context;
       var r = view.ratio;
       var left = Math.floor(x * r), top = Math.floor(y * r);
@@ -82,10 +82,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_viewEnd__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewEnd__deps: ['$FormsViews', '$FormsFaults'],
   web_viewEnd: function(id) {
-    BenchFaults.guard(function() {
-      var view = BenchViews.list[id];
+    FormsFaults.guard(function() {
+      var view = FormsViews.list[id];
       if (!view.open) return;
       view.open = false;
       view.context.restore();
@@ -93,18 +93,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // The persistent layer, then the screen-only one, over the patch.
-  web_viewCompose__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewCompose__deps: ['$FormsViews', '$FormsFaults'],
   web_viewCompose: function(id, surfaceId, x, y, width, height) {
-    BenchFaults.guard(function() {
-      var view = BenchViews.list[id];
-      var surface = BenchSurfaces.list[surfaceId];
+    FormsFaults.guard(function() {
+      var view = FormsViews.list[id];
+      var surface = FormsSurfaces.list[surfaceId];
       var r = surface.ratio;
       var sx = Math.floor(x * r), sy = Math.floor(y * r);
       var sw = Math.min(Math.ceil((x + width) * r), surface.canvases[0].width) - sx;
       var sh = Math.min(Math.ceil((y + height) * r), surface.canvases[0].height) - sy;
       if (sw <= 0 || sh <= 0) return;
       var context = view.context;
-      BenchViews.drawing(context, function() {
+      FormsViews.drawing(context, function() {
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.drawImage(surface.canvases[0], sx, sy, sw, sh, sx, sy, sw, sh);
         context.drawImage(surface.canvases[1], sx, sy, sw, sh, sx, sy, sw, sh);
@@ -114,15 +114,15 @@ mergeInto(LibraryManager.library, {
 
   // A label: its background unless transparent (-1), a single-line border, and its lines of
   // text aligned left (0), right (1) or centred (2), clipped to the label.
-  web_viewLabel__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewLabel__deps: ['$FormsViews', '$FormsFaults'],
   web_viewLabel: function(id, x, y, width, height, background, border, text, font, color, alignment) {
-    BenchFaults.guard(function() {
-      var context = BenchViews.list[id].context;
+    FormsFaults.guard(function() {
+      var context = FormsViews.list[id].context;
       if (background === -2) {
         context.fillStyle = 'ButtonFace';
         context.fillRect(x, y, width, height);
       } else if (background >= 0) {
-        context.fillStyle = BenchSurfaces.color(background);
+        context.fillStyle = FormsSurfaces.color(background);
         context.fillRect(x, y, width, height);
       }
       if (border) {
@@ -133,12 +133,12 @@ mergeInto(LibraryManager.library, {
       }
       var lines = UTF8ToString(text).replace(/\r\n/g, '\n').split('\n');
       if (lines.length === 1 && lines[0] === '') return;
-      BenchViews.drawing(context, function() {
+      FormsViews.drawing(context, function() {
         context.beginPath();
         context.rect(x, y, width, height);
         context.clip();
         context.font = UTF8ToString(font);
-        context.fillStyle = BenchSurfaces.color(color);
+        context.fillStyle = FormsSurfaces.color(color);
         context.textAlign = ['left', 'right', 'center'][alignment] || 'left';
         context.textBaseline = 'alphabetic';
         var metrics = context.measureText(lines[0]);
@@ -150,12 +150,12 @@ mergeInto(LibraryManager.library, {
   },
 
   // A picture stretched to its rectangle, or at its own size from the rectangle's corner.
-  web_viewPicture__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewPicture__deps: ['$FormsViews', '$FormsFaults'],
   web_viewPicture: function(id, source, x, y, width, height, stretch) {
-    BenchFaults.guard(function() {
-      var view = BenchViews.list[id];
+    FormsFaults.guard(function() {
+      var view = FormsViews.list[id];
       var name = UTF8ToString(source);
-      var picture = BenchViews.pictures[name];
+      var picture = FormsViews.pictures[name];
       if (!picture) return;
       if (!stretch) {
         width = picture.naturalWidth;
@@ -163,23 +163,23 @@ mergeInto(LibraryManager.library, {
       }
       var r = view.ratio;
       var left = Math.floor(x * r), top = Math.floor(y * r);
-      var rendering = BenchViews.rendering(name, Math.round(width * r), Math.round(height * r));
+      var rendering = FormsViews.rendering(name, Math.round(width * r), Math.round(height * r));
       if (!rendering) return;
       var context = view.context;
-      BenchViews.drawing(context, function() {
+      FormsViews.drawing(context, function() {
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.drawImage(rendering, left, top);
       });
     });
   },
 
-  web_viewLine__deps: ['$BenchViews', '$BenchFaults'],
+  web_viewLine__deps: ['$FormsViews', '$FormsFaults'],
   web_viewLine: function(id, x1, y1, x2, y2, width, color) {
-    BenchFaults.guard(function() {
-      var context = BenchViews.list[id].context;
-      BenchViews.drawing(context, function() {
+    FormsFaults.guard(function() {
+      var context = FormsViews.list[id].context;
+      FormsViews.drawing(context, function() {
         context.translate(0.5, 0.5);
-        context.strokeStyle = BenchSurfaces.color(color);
+        context.strokeStyle = FormsSurfaces.color(color);
         context.lineWidth = width;
         context.lineCap = 'round';
         context.beginPath();

@@ -1,4 +1,4 @@
-// Build steps of the page's site (src/forms/web/CMakeLists.txt runs them with node):
+// Build steps of the page's site (src/web/CMakeLists.txt runs them with node):
 //
 //   node site.js text <source> <served copy>
 //     A text document as the site serves it: UTF-8 with a byte-order mark, which the browser
