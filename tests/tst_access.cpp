@@ -37,20 +37,22 @@ class TestAccess : public QObject {
 private slots:
     void initTestCase() { benchtest::installFrontEnd(); }
 
-    // The values read as the controls show them: the ammeter's digits with the unit, the
-    // slider's value with its unit, each new value as soon as it is set.
+    // The values read as the controls show them, after their names, which a screen reader reads
+    // as a control takes the focus: the ammeter's digits with the unit as a word, the slider's
+    // value with its unit, the source's state, each new value as soon as it is set.
     void valuesReadAsShown()
     {
         Form1 form;
         form.Show();
         form.istochnik = 1;
         form.HScroll2.Value = 50;
-        QCOMPARE(spoken(form, form.Picture_A, QAccessible::Name), QString("Амперметр"));
-        QCOMPARE(spoken(form, form.Picture_A, QAccessible::Description), QString("0.133 А"));
-        QCOMPARE(spoken(form, form.HScroll2, QAccessible::Name), QString("Реостат"));
-        QCOMPARE(spoken(form, form.HScroll2, QAccessible::Description), QString("50 Ом"));
+        QCOMPARE(spoken(form, form.Picture_A, QAccessible::Name), QString("Амперметр, 0.133 ампера"));
+        QCOMPARE(spoken(form, form.Picture_A, QAccessible::Description), QString("0.133 ампера"));
+        QCOMPARE(spoken(form, form.HScroll2, QAccessible::Name), QString("Реостат, 50 ом"));
+        QCOMPARE(spoken(form, form.HScroll2, QAccessible::Description), QString("50 ом"));
         QAccessibleInterface* source = QAccessible::queryAccessibleInterface(widgetOf(form, form.Image1));
         QVERIFY(source->state().checked);
+        QCOMPARE(source->text(QAccessible::Name), QString("Источник ЭДС, включён"));
     }
 
     // The needle is read in whole degrees east or west, as the scale is read; a deflection

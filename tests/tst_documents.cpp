@@ -72,6 +72,8 @@ private slots:
     void instructionHasNumberedSteps();
     void nothingGivesTheResultAway_data();
     void nothingGivesTheResultAway();
+    void pageBreaksRepeatNoLine_data();
+    void pageBreaksRepeatNoLine();
 };
 
 QString TestDocuments::textOf(const QString &name, QString *why)
@@ -197,6 +199,7 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("controls: instruction menu") << controls << QStringLiteral("Помощь Инструкция");
     QTest::newRow("controls: about menu") << controls << QStringLiteral("Помощь О программе");
     QTest::newRow("controls: keyboard") << controls << QStringLiteral("Управление с клавиатуры");
+    QTest::newRow("controls: screen reader") << controls << QStringLiteral("«Амперметр, 0,094 ампера»");
 
     const QString instruction = QStringLiteral("instruction.txt");
     QTest::newRow("instruction: coil constant") << instruction << QStringLiteral("35,068941 мкТл/А");
@@ -252,7 +255,8 @@ void TestDocuments::keyTerms_data()
                           "(«Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!»)");
     QTest::newRow("controls, English: keyboard") << controlsEn << QStringLiteral("Working from the keyboard");
     QTest::newRow("controls, English: Tab cycle")
-        << controlsEn << QStringLiteral("the source, the switch, the voltammeter, and back to the rheostat");
+        << controlsEn << QStringLiteral("the source, the switch, the voltammeter, the compass, and back to the rheostat");
+    QTest::newRow("controls, English: screen reader") << controlsEn << QStringLiteral("\"Ammeter, 0.094 amperes\"");
     QTest::newRow("controls, English: access keys") << controlsEn << QStringLiteral("Alt+F, Alt+H");
     QTest::newRow("controls, English: access keys in Russian")
         << controlsEn << QStringLiteral("Alt+Ф and Alt+П open «Файл» and «Помощь»");
@@ -436,6 +440,54 @@ void TestDocuments::nothingGivesTheResultAway()
                  qPrintable(QStringLiteral("%1 contains \"%2\" near: %3")
                                 .arg(name, match.captured(0),
                                      plain.mid(qMax<qsizetype>(0, match.capturedStart() - 40), 100))));
+    }
+}
+
+void TestDocuments::pageBreaksRepeatNoLine_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("reference") << QStringLiteral("spravka1.pdf");
+    QTest::newRow("controls") << QStringLiteral("uprav.pdf");
+    QTest::newRow("reference, English") << QStringLiteral("spravka1.en.pdf");
+    QTest::newRow("controls, English") << QStringLiteral("uprav.en.pdf");
+}
+
+// A screen reader reads a PDF's text, seen or not: a line that ends one
+// page must not be there again, cut off by the page's edge, at the start
+// of the next one (nor the first lines of a page at the foot of the one
+// before).
+void TestDocuments::pageBreaksRepeatNoLine()
+{
+    QFETCH(QString, name);
+
+    QString why;
+    const QString text = textOf(name, &why);
+    if (text.isNull()) {
+        if (why.contains(QLatin1String("not installed")))
+            QSKIP(qPrintable(why));
+        QFAIL(qPrintable(why));
+    }
+    static const QRegularExpression pageNumber(QStringLiteral("^\\d+ / \\d+$"));
+    QList<QStringList> pages;
+    for (const QString &page : text.split(QLatin1Char('\f'))) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (!trimmed.isEmpty() && !pageNumber.match(trimmed).hasMatch())
+                lines << trimmed;
+        }
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    QVERIFY(pages.size() > 1);
+    constexpr int nearTheBreak = 3;
+    for (qsizetype page = 0; page + 1 < pages.size(); ++page) {
+        const QStringList end = pages.at(page).mid(qMax<qsizetype>(0, pages.at(page).size() - nearTheBreak));
+        const QStringList start = pages.at(page + 1).mid(0, nearTheBreak);
+        for (const QString &line : end)
+            QVERIFY2(!start.contains(line), qPrintable(QStringLiteral("%1, pages %2 and %3 both have: %4")
+                                                           .arg(name).arg(page + 1).arg(page + 2).arg(line)));
     }
 }
 

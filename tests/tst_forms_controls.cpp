@@ -173,12 +173,15 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("left") << int(Qt::Key_Left) << 40 << 39;
         QTest::newRow("right") << int(Qt::Key_Right) << 40 << 41;
-        QTest::newRow("page up") << int(Qt::Key_PageUp) << 40 << 35;
-        QTest::newRow("page down") << int(Qt::Key_PageDown) << 40 << 45;
+        QTest::newRow("up") << int(Qt::Key_Up) << 40 << 41;
+        QTest::newRow("down") << int(Qt::Key_Down) << 40 << 39;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << 40 << 45;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 40 << 35;
         QTest::newRow("home") << int(Qt::Key_Home) << 40 << 0;
         QTest::newRow("end") << int(Qt::Key_End) << 40 << 100;
         QTest::newRow("right at the end") << int(Qt::Key_Right) << 100 << 100;
-        QTest::newRow("page up near the start") << int(Qt::Key_PageUp) << 3 << 0;
+        QTest::newRow("page down near the start") << int(Qt::Key_PageDown) << 3 << 0;
+        QTest::newRow("up at the end") << int(Qt::Key_Up) << 100 << 100;
         QTest::newRow("left at the start") << int(Qt::Key_Left) << 0 << 0;
     }
     void sliderKeys()

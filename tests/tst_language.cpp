@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("south") << compass << texts::compassSouth << "S";
         QTest::newRow("west") << compass << texts::compassWest << "W";
         QTest::newRow("east, apart from the volt") << compass << texts::compassEast << "E";
-        QTest::newRow("the volt, apart from the east") << none << texts::unitVolt << "V";
+        QTest::newRow("the volt, as a word") << none << texts::unitVolt << "volts";
         QTest::newRow("the field's answer") << none << texts::fieldPrefix << "Bh=";
         QTest::newRow("microtesla") << none << texts::microtesla << " µT";
         QTest::newRow("the File menu") << none << texts::menuFile << "&File";
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(form.Lbl_b.Caption.get(), std::string(shows("Bг=", "Bh=")));
         QCOMPARE(form.mnuFile.Caption, std::string(shows("&Файл", "&File")));
         QCOMPARE(forms::buttonCaptions().yes, std::string(shows("Да", "Yes")));
-        QCOMPARE(form.HScroll3.Unit, std::string(shows("В", "V")));
+        QCOMPARE(form.HScroll3.Unit, std::string(shows("вольт", "volts")));
         QCOMPARE(form.Image1.Picture.get(), std::string(shows("images/source.svg", "images/source.en.svg")));
         QCOMPARE(form.Image3.Picture.get(), std::string(shows("images/voltammeter.svg", "images/voltammeter.en.svg")));
         QCOMPARE(form.Image2.Picture.get(), std::string("images/rheostat.svg"));

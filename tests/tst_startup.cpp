@@ -155,7 +155,8 @@ private slots:
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTRY_VERIFY(form.HScroll2.hasFocus());
-        // The design's five stops, then the source, the switch and the voltammeter, and round.
+        // The design's five stops, then the source, the switch, the voltammeter and the compass,
+        // and round.
         const auto focused = [&form](const forms::Control& control) {
             if (auto* windowed = dynamic_cast<const forms::WindowedControl*>(&control))
                 return windowed->hasFocus();
@@ -163,13 +164,14 @@ private slots:
         };
         const std::vector<forms::Control*> expected{&form.HScroll3, &form.HScroll4, &form.Picture_A,
                                                     &form.HScroll1, &form.Image1,   &form.Lblvkl,
-                                                    &form.Image3,   &form.HScroll2};
+                                                    &form.Image3,   &form.AccessibleCompass,
+                                                    &form.HScroll2};
         for (forms::Control* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(focused(*next), next->name().c_str());
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QVERIFY2(focused(form.Image3), "Shift+Tab goes back");
+        QVERIFY2(focused(form.AccessibleCompass), "Shift+Tab goes back");
         form.HScroll3.Visible = false;
         form.HScroll2.setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -39,6 +39,8 @@ void Form1::raschet()
     if (shortCircuit || std::fabs(I) > Imax) {
         forms::MsgBox(texts::tr(texts::overloadMessage), forms::vbOKOnly, texts::tr(texts::overloadTitle));
         istochnik = 0;
+        // The source's new state is told before what follows from it.
+        opisanie();
         ekran();
         ekran_0();
     }

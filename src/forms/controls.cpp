@@ -123,11 +123,11 @@ int HScrollBar::valueForKey(SliderKey key) const
     int target = Value;
     switch (key) {
     case SliderKey::Left:
-    case SliderKey::Up: target = Value - SmallChange; break;
+    case SliderKey::Down: target = Value - SmallChange; break;
     case SliderKey::Right:
-    case SliderKey::Down: target = Value + SmallChange; break;
-    case SliderKey::PageUp: target = Value - LargeChange; break;
-    case SliderKey::PageDown: target = Value + LargeChange; break;
+    case SliderKey::Up: target = Value + SmallChange; break;
+    case SliderKey::PageDown: target = Value - LargeChange; break;
+    case SliderKey::PageUp: target = Value + LargeChange; break;
     case SliderKey::Home: target = Min; break;
     case SliderKey::End: target = Max; break;
     }

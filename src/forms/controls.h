@@ -168,9 +168,9 @@ public:
     // From the widget: the user released the thumb, clicked an arrow or the track, or
     // pressed a key; the new value is clamped to the range.
     void userSetValue(int value);
-    // The value a key asks for, as a platform scroll bar answers keys: the arrows step by the
-    // small change (left and up towards Min), Page Up and Page Down by the large change, Home
-    // and End go to the ends. Clamped to the range.
+    // The value a key asks for, as a slider answers keys: the arrows step by the small change
+    // (left and down towards Min, right and up towards Max), Page Down and Page Up by the
+    // large change the same ways, Home and End go to the ends. Clamped to the range.
     int valueForKey(SliderKey key) const;
     ScrollBarPeer* peer() const { return peer_.get(); }
     ControlPeer* controlPeer() const override;

@@ -12,10 +12,15 @@
 void Form1::otvet()
 {
     alpha_grad = (alpha * 180) / bench::pi;
-    lbl_a.Caption = texts::tr(texts::anglePrefix) + forms::Format(alpha_grad, texts::anglePattern) + texts::degreeSign;
+    const std::string angle = forms::Format(alpha_grad, texts::anglePattern);
+    lbl_a.Caption = texts::tr(texts::anglePrefix) + angle + texts::degreeSign;
+    lbl_a.Access = {forms::AccessibleRole::Text, texts::tr(texts::accessAngle),
+                    texts::filled(texts::tr(texts::accessAngleValue), angle)};
     if (alpha == 0)
         return;
     Bg = float((I * bench::coilFieldPerAmpere) / std::tan(alpha));
-    Lbl_b.Caption =
-        texts::tr(texts::fieldPrefix) + forms::Format(Bg, texts::fieldPattern) + texts::tr(texts::microtesla);
+    const std::string field = forms::Format(Bg, texts::fieldPattern);
+    Lbl_b.Caption = texts::tr(texts::fieldPrefix) + field + texts::tr(texts::microtesla);
+    Lbl_b.Access = {forms::AccessibleRole::Text, texts::tr(texts::accessField),
+                    texts::filled(texts::tr(texts::accessFieldValue), field)};
 }

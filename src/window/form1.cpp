@@ -202,6 +202,10 @@ void Form1::setUpDesign()
     place(Lbl_N, 688, 104, 24, 24);
     setUpLabel(Lbl_N, compassMark(texts::compassNorth), texts::tipNorth, times(14.25), bench::benchGrey, bench::needleBlue, 2);
 
+    // The compass dial is read after the voltammeter.
+    AccessibleCompass.TabStop = true;
+    AccessibleCompass.TabIndex = 8;
+
     mnuFile.Caption = tr(texts::menuFile);
     mnuFileSpravka1.Caption = tr(texts::menuReference);
     mnuFileSpravka2.Caption = tr(texts::menuGalvanometer);

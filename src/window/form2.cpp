@@ -30,4 +30,8 @@ Form2::Form2() : forms::Form(222, 297)
     Label1.Caption = "Label1";
     Label1.LabelFont = forms::Font{"", 8}; // the window's default font: the desktop's own at 8 pt
     Label1.UseButtonFace = true;
+    // The label is the window's one stop for the keyboard: it takes the focus as the window
+    // opens, and a screen reader reads its text then.
+    Label1.Access = {forms::AccessibleRole::Text};
+    Label1.TabStop = true;
 }

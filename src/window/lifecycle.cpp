@@ -11,6 +11,8 @@
 void Form1::ekran_0()
 {
     const bool unlocked = istochnik == 0;
+    // The source's new state is told before what follows from it.
+    opisanie();
     Image10.Visible = !unlocked;
     HScroll3.Visible = unlocked;
     HScroll4.Visible = unlocked;

@@ -26,7 +26,8 @@ long deflectionDegrees(const forms::LineShape& northHalf)
 
 void Form1::opisanie()
 {
-    Image1.Access = {forms::AccessibleRole::ToggleButton, texts::tr(texts::accessSource), "", istochnik == 1};
+    Image1.Access = {forms::AccessibleRole::ToggleButton, texts::tr(texts::accessSource),
+                     texts::tr(istochnik == 1 ? texts::accessOn : texts::accessOff), istochnik == 1};
     Lblvkl.Access = {forms::AccessibleRole::Button, texts::tr(texts::accessSwitch),
                      kluch == -1 ? texts::tr(texts::accessReversed) : texts::tr(texts::accessForward)};
 

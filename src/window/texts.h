@@ -83,11 +83,15 @@ inline constexpr const char* accessRheostat = "Реостат";
 inline constexpr const char* accessEmf = "ЭДС источника";
 inline constexpr const char* accessInternal = "Внутреннее сопротивление источника";
 inline constexpr const char* accessSlowdown = "Замедление времени";
-inline constexpr const char* unitOhm = "Ом";
-inline constexpr const char* unitVolt = "В";
-inline constexpr const char* unitAmpere = "А";
+// Units as words, as a speech synthesiser reads them after a number (it reads «Ω» as "omega").
+inline constexpr const char* unitOhm = "ом";
+inline constexpr const char* unitVolt = "вольт";
+// After the ammeter's three decimals.
+inline constexpr const char* unitAmpere = "ампера";
 inline constexpr const char* accessAmmeter = "Амперметр";
 inline constexpr const char* accessSource = "Источник ЭДС";
+inline constexpr const char* accessOn = "включён";
+inline constexpr const char* accessOff = "выключен";
 inline constexpr const char* accessSwitch = "Ключ";
 inline constexpr const char* accessForward = "прямое направление тока";
 inline constexpr const char* accessReversed = "обратное направление тока";
@@ -98,6 +102,9 @@ inline constexpr const char* accessNeedleEast = "стрелка отклонен
 inline constexpr const char* accessNeedleWest = "стрелка отклонена на %1° к западу";
 inline constexpr const char* accessNeedleNorth = "стрелка указывает на север";
 inline constexpr const char* accessAngle = "Угол отклонения стрелки";
+// The answers as read out: the figures as shown, in place of %1.
+inline constexpr const char* accessAngleValue = "α = %1 градуса";
+inline constexpr const char* accessFieldValue = "Bг = %1 микротесла";
 inline constexpr const char* accessField = "Горизонтальная составляющая индукции магнитного поля Земли";
 
 // Tooltips.

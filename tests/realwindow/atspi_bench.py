@@ -60,9 +60,14 @@ if app is None:
     sys.exit(1)
 
 
+def own_name(accessible):
+    """A control's own name: a screen reader is given its name followed by its value."""
+    return accessible.name.split(", ")[0] if accessible.name else accessible.name
+
+
 def named(name):
     for accessible in walk(app):
-        if accessible.name == name:
+        if accessible.name and own_name(accessible) == name:
             return accessible
     return None
 
@@ -90,12 +95,12 @@ def becomes(what, seconds, probe, expected):
 
 rows = [
     # name, role, value read after the name
-    ("Реостат", "slider", "75 Ом"),
-    ("ЭДС источника", "slider", "8 В"),
-    ("Внутреннее сопротивление источника", "slider", "10 Ом"),
+    ("Реостат", "slider", "75 ом"),
+    ("ЭДС источника", "slider", "8 вольт"),
+    ("Внутреннее сопротивление источника", "slider", "10 ом"),
     ("Замедление времени", "slider", "5"),
-    ("Амперметр", "label", "0.000 А"),
-    ("Источник ЭДС", "push button", ""),
+    ("Амперметр", "label", "0.000 ампера"),
+    ("Источник ЭДС", "push button", "выключен"),
     ("Ключ", "push button", "прямое направление тока"),
     ("Вольтамперметр М2044", "push button", ""),
     ("Компас", "image", "стрелка указывает на север"),
@@ -110,6 +115,8 @@ for name, role, value in rows:
         continue
     check(f"«{name}» is a {role}", accessible.getRoleName() == role, accessible.getRoleName())
     check(f"«{name}» reads «{value}»", accessible.description == value, repr(accessible.description))
+    check(f"«{name}» is named with its value", accessible.name == (f"{name}, {value}" if value else name),
+          accessible.name)
     box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     inside = (box.width > 0 and box.height > 0 and box.x >= window.x and box.y >= window.y
               and box.x + box.width <= window.x + window.width and box.y + box.height <= window.y + window.height)
@@ -119,7 +126,8 @@ for slider, low, high in (("Реостат", 0, 100), ("ЭДС источник�
     check(f"«{slider}» runs from {low} to {high}", (value.minimumValue, value.maximumValue) == (low, high))
 code_names = [a.name for a in walk(app) if a.name and any(a.name.startswith(p) for p in ("HScroll", "Picture_", "Image", "Lbl", "Kompas"))]
 check("no control is heard by its code name", not code_names, ", ".join(code_names))
-check("the answers are not shown", not state("Угол отклонения стрелки", pyatspi.STATE_SHOWING))
+check("the hidden answers are not there", named("Угол отклонения стрелки") is None
+      and named("Горизонтальная составляющая индукции магнитного поля Земли") is None)
 
 # --- The experiment from the keyboard ---------------------------------------------------------
 
@@ -130,7 +138,7 @@ announced = []
 
 def heard(event):
     try:
-        announced.append((event.source.name, event.type))
+        announced.append((own_name(event.source), event.type))
     except Exception:
         pass
 
@@ -145,7 +153,7 @@ check("five Tabs reach the source", bool(wait_for(10, lambda: focused("Исто�
 key("space")
 check("Space switches the source on: it reads as pressed",
       bool(wait_for(10, lambda: state("Источник ЭДС", pyatspi.STATE_CHECKED))))
-becomes("the ammeter reads the current", 10, lambda: description("Амперметр"), "0.094 А")
+becomes("the ammeter reads the current", 10, lambda: description("Амперметр"), "0.094 ампера")
 becomes("the needle is read as deflected east", 10, lambda: description("Компас"), "стрелка отклонена на 9° к востоку")
 for name, event in (("Амперметр", "object:property-change:accessible-description"),
                     ("Компас", "object:property-change:accessible-description"),
@@ -159,7 +167,7 @@ check("Tab goes on to the switch", bool(wait_for(10, lambda: focused("Ключ")
 key("Return")
 becomes("Enter reverses the switch", 10, lambda: description("Ключ"), "обратное направление тока")
 becomes("the needle is read as deflected west", 10, lambda: description("Компас"), "стрелка отклонена на 9° к западу")
-check("the ammeter reads the same current", description("Амперметр") == "0.094 А", description("Амперметр"))
+check("the ammeter reads the same current", description("Амперметр") == "0.094 ампера", description("Амперметр"))
 
 key("Tab")
 check("Tab goes on to the voltammeter", bool(wait_for(10, lambda: focused("Вольтамперметр М2044"))))
@@ -167,17 +175,19 @@ key("space")
 check("Space shows the answers", bool(wait_for(10, lambda: state("Угол отклонения стрелки", pyatspi.STATE_SHOWING))))
 angle = description("Угол отклонения стрелки") or ""
 field = description("Горизонтальная составляющая индукции магнитного поля Земли") or ""
-check("the angle answer reads as text", angle.startswith("α=-9.1"), angle)
-check("the field answer reads as text", field.startswith("Bг=20.4"), field)
+check("the angle answer reads as text", angle.startswith("α = -9.1"), angle)
+check("the field answer reads as text", field.startswith("Bг = 20.4"), field)
 
+key("Tab")
+check("Tab goes on to the compass", bool(wait_for(10, lambda: focused("Компас"))))
 key("Tab", "Tab")
 check("round the cycle the hidden sliders are skipped: rheostat, then the ammeter",
       bool(wait_for(10, lambda: focused("Амперметр"))))
-key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
 check("Shift+Tab goes back to the source", bool(wait_for(10, lambda: focused("Источник ЭДС"))))
 key("space")
 check("Space switches the source off", bool(wait_for(10, lambda: not state("Источник ЭДС", pyatspi.STATE_CHECKED))))
-becomes("the ammeter reads zero", 10, lambda: description("Амперметр"), "0.000 А")
+becomes("the ammeter reads zero", 10, lambda: description("Амперметр"), "0.000 ампера")
 becomes("the needle is read as pointing north", 10, lambda: description("Компас"), "стрелка указывает на север")
 check("the EMF slider is back", bool(wait_for(10, lambda: state("ЭДС источника", pyatspi.STATE_SHOWING))))
 

@@ -71,8 +71,8 @@ ammeter_plain=$(crop f5 $AMMETER)
 xdotool key Tab Tab
 ammeter_marked() { [ "$(crop f6 $AMMETER)" != "$ammeter_plain" ]; }
 check "two more Tabs put the focus mark on the ammeter" wait_for "the mark" 10 ammeter_marked
-# On past the slowdown slider, the source, the switch and the voltammeter.
-xdotool key Tab Tab Tab Tab Tab
+# On past the slowdown slider, the source, the switch, the voltammeter and the compass.
+xdotool key Tab Tab Tab Tab Tab Tab
 rheostat_again() { [ "$(crop f7 $RHEOSTAT_BAR)" = "$rheostat_focused" ]; }
 check "round the cycle the mark is back on the rheostat's slider" wait_for "the mark" 10 rheostat_again
 

@@ -14,7 +14,7 @@ bench.useBench((s, b) => { server = s; browser = b; });
 
 // The bench's tab order.
 const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
-  'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
+  'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044', 'Компас'];
 
 // What a screen reader reads of the bench's controls, from Chrome's accessibility tree: a row
 // [role, name, value] for each control shown (a slider's value text, another control's
@@ -78,12 +78,12 @@ test('the bench as a screen reader has it: each control named in Russian, with i
     '- img "Компас"',
   ].join('\n'));
   assert.deepEqual(await readOut(page), [
-    ['slider', 'Реостат', '75 Ом'],
-    ['slider', 'ЭДС источника', '8 В'],
-    ['slider', 'Внутреннее сопротивление источника', '10 Ом'],
-    ['image', 'Амперметр', '0,000 А'],
+    ['slider', 'Реостат', '75 ом'],
+    ['slider', 'ЭДС источника', '8 вольт'],
+    ['slider', 'Внутреннее сопротивление источника', '10 ом'],
+    ['image', 'Амперметр', '0,000 ампера'],
     ['slider', 'Замедление времени', '5'],
-    ['button', 'Источник ЭДС [pressed=false]', ''],
+    ['button', 'Источник ЭДС [pressed=false]', 'выключен'],
     ['button', 'Ключ', 'прямое направление тока'],
     ['button', 'Вольтамперметр М2044', ''],
     ['image', 'Компас', 'стрелка указывает на север'],
@@ -119,15 +119,15 @@ test('the whole experiment from the keyboard, read from the accessibility tree a
   assert.equal(await focused(page), order[0]);
   for (const to of order.slice(1, 6)) await press(page, 'Tab', to);
   await page.keyboard.press('Space');
-  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,094 А', 'the ammeter reads 0,094 А');
+  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,094 ампера', 'the ammeter reads 0,094 ампера');
   const rows = await readOut(page);
   assert.ok(rows.some(([, name]) => name === 'Источник ЭДС [pressed=true]'), 'the source is on');
   assert.ok(!rows.some(([, name]) => name === 'ЭДС источника' || name === 'Внутреннее сопротивление источника'),
     'the source\'s own sliders are hidden while it is on');
   const east = await valueOf(page, 'Компас');
   assert.match(east, /^стрелка отклонена на \d+° к востоку$/);
-  const announced = ['Амперметр: 0,094 А', `Компас: ${east}`];
-  await heard(announced, 'the new reading and the needle are announced');
+  const announced = ['Источник ЭДС: включён', 'Амперметр: 0,094 ампера', `Компас: ${east}`];
+  await heard(announced, 'the source\'s state, the new reading and the needle are announced');
 
   await press(page, 'Tab', 'Ключ');
   await page.keyboard.press('Space');
@@ -143,8 +143,8 @@ test('the whole experiment from the keyboard, read from the accessibility tree a
     const texts = (await readOut(page)).filter(([role]) => role === 'StaticText').map(([, text]) => text);
     return texts.length === 2 && texts;
   }, 'the answers are read');
-  assert.match(answers[0], /^Горизонтальная составляющая индукции магнитного поля Земли: Bг=\d+,\d+ мкТл$/);
-  assert.match(answers[1], /^Угол отклонения стрелки: α=-\d+,\d+°$/);
+  assert.match(answers[0], /^Горизонтальная составляющая индукции магнитного поля Земли: Bг = \d+,\d+ микротесла$/);
+  assert.match(answers[1], /^Угол отклонения стрелки: α = -\d+,\d+ градуса$/);
   announced.push(answers[1], answers[0]);
   await heard(announced, 'the answers are announced as they appear');
   await bench.until(async () => !(await readOut(page)).some(([role]) => role === 'StaticText'),
@@ -153,11 +153,11 @@ test('the whole experiment from the keyboard, read from the accessibility tree a
   await press(page, 'Shift+Tab', 'Ключ');
   await press(page, 'Shift+Tab', 'Источник ЭДС');
   await page.keyboard.press('Space');
-  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,000 А', 'the ammeter reads 0 again');
+  await bench.until(async () => await valueOf(page, 'Амперметр') === '0,000 ампера', 'the ammeter reads 0 again');
   assert.ok((await readOut(page)).some(([, name]) => name === 'Источник ЭДС [pressed=false]'), 'the source is off');
   assert.equal(await valueOf(page, 'Компас'), 'стрелка указывает на север');
-  announced.push('Амперметр: 0,000 А', 'Компас: стрелка указывает на север');
-  await heard(announced, 'the ammeter and the needle at rest are announced');
+  announced.push('Источник ЭДС: выключен', 'Амперметр: 0,000 ампера', 'Компас: стрелка указывает на север');
+  await heard(announced, 'the source\'s state, the ammeter and the needle at rest are announced');
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -391,10 +391,11 @@ for (const scale of [1, 2]) {
   test(`the focus shows as a dotted rectangle and Tab takes it along the tab order, then out of the bench (${scale} device pixels to the pixel)`, async () => {
     const page = await bench.openBench(browser, server.url, { scale });
     const order = ['Реостат', 'ЭДС источника', 'Внутреннее сопротивление источника', 'Амперметр', 'Замедление времени',
-      'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044'];
+      'Источник ЭДС', 'Ключ', 'Вольтамперметр М2044', 'Компас'];
     // A control's rectangle on the page, and where its focus rectangle goes (CSS pixels from the
     // control's corner): inside a slider's thumb, or inside its track if the thumb has no room;
-    // inside the ammeter's frame; inside the edges of the source, the switch and the voltammeter.
+    // inside the ammeter's frame; inside the edges of the source, the switch, the voltammeter and
+    // the compass dial.
     const places = (name) => page.evaluate((name) => {
       const element = document.querySelector(`[aria-label="${name}"]`);
       const box = element.getBoundingClientRect();

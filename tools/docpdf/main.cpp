@@ -40,6 +40,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTemporaryDir>
 #include <QTextTable>
 #include <QUrl>
@@ -408,6 +409,64 @@ void keepHeadingsWithText(QTextDocument *doc, qreal pageHeight)
     }
 }
 
+// A page is drawn with every paragraph that reaches into it, the lines on
+// the pages before and after included: cut off by the page's clip they are
+// not seen, but they stay in the PDF's text, where a screen reader or a
+// copy reads them twice. So no paragraph may reach across a page break: one
+// whose lines run on to the next page is split where the page breaks (the
+// part on the next page without the first line's indent, a list item's
+// part without a second number), and one laid out wholly on the next page
+// but still reaching back is moved there.
+void keepParagraphsOnTheirPages(QTextDocument *doc, qreal pageHeight)
+{
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+    for (int pass = 0; pass < 200; ++pass) {
+        bool changed = false;
+        for (QTextBlock block = doc->begin(); block.isValid() && !changed; block = block.next()) {
+            const QRectF rect = layout->blockBoundingRect(block);
+            const QTextLayout *text = block.layout();
+            if (!text || text->lineCount() == 0 || pageOf(rect.top() + 0.5) == pageOf(rect.bottom() - 0.5))
+                continue;
+            int nextPageLine = 0;
+            while (nextPageLine < text->lineCount()
+                   && pageOf(rect.top() + text->lineAt(nextPageLine).y() + 0.5) == pageOf(rect.top() + 0.5))
+                ++nextPageLine;
+            QTextBlockFormat format = block.blockFormat();
+            const qreal bottomMargin = format.bottomMargin();
+            if (nextPageLine == 0) {
+                if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    continue;
+                format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(block).setBlockFormat(format);
+            } else if (nextPageLine < text->lineCount()) {
+                QTextCursor split(block);
+                split.setPosition(block.position() + text->lineAt(nextPageLine).textStart());
+                format.setBottomMargin(0);
+                split.setBlockFormat(format);
+                split.insertBlock();
+                QTextBlockFormat rest = format;
+                rest.setTopMargin(0);
+                rest.setBottomMargin(bottomMargin);
+                rest.setTextIndent(0);
+                rest.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+                if (QTextList *list = split.block().textList()) {
+                    rest.setIndent(rest.indent() + list->format().indent());
+                    rest.setObjectIndex(-1);
+                    list->remove(split.block());
+                }
+                split.setBlockFormat(rest);
+            } else {
+                continue; // its lines are on one page; only its spacing reaches on
+            }
+            changed = true;
+        }
+        if (!changed)
+            return;
+        doc->markContentsDirty(0, doc->characterCount());
+    }
+}
+
 // Every character of the document must be in the bundled font: with the
 // system fonts hidden, a missing one would leave a hole in the page.
 bool checkGlyphs(const QTextDocument &doc)
@@ -542,6 +601,7 @@ int main(int argc, char *argv[])
 
     doc.setPageSize(QSizeF(pageWidth, pageHeight));
     keepHeadingsWithText(&doc, pageHeight);
+    keepParagraphsOnTheirPages(&doc, pageHeight);
 
     QPainter painter;
     if (!painter.begin(&writer)) {
@@ -558,8 +618,11 @@ int main(int argc, char *argv[])
         painter.save();
         painter.translate(0, -page * pageHeight);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * pageHeight, pageWidth, pageHeight);
-        painter.setClipRect(context.clip);
+        const QRectF pageRect(0, page * pageHeight, pageWidth, pageHeight);
+        // Paragraphs end and begin exactly at a page break: the one that
+        // only touches this page from the one before or after is not drawn.
+        context.clip = pageRect.adjusted(0, 1, 0, -1);
+        painter.setClipRect(pageRect);
         doc.documentLayout()->draw(&painter, context);
         painter.restore();
 

@@ -1,10 +1,18 @@
 // What assistive technology (a screen reader through AT-SPI, a screen magnifier) learns of the
 // window's controls: each slider, picture box and stand-in widget is shown with the role, name
-// and value its control's Access gives, and changes are announced as they happen.
+// and value its control's Access gives, and what the bench comes to show is announced as it
+// happens.
+//
+// A screen reader reads a control's name when the control takes the focus, so the name it is
+// given holds the value too ("Амперметр, 0,094 ампера"). A change of a focused control's name
+// or value is not read out as it happens (Qt sends the object where the new text belongs), so
+// changes are announced by a notification that appears for them: a slider's new value with its
+// unit, and any other control that shows a new value, or shows again, by its name and value.
 #pragma once
 
 #include "forms/controls.h"
 
+class QString;
 class QWidget;
 
 namespace forms::qt {
@@ -19,6 +27,10 @@ public:
 // Makes Qt ask us for the interfaces of our control widgets; call once at start-up.
 void installAccessibility();
 
+// Announces `text` to assistive technology by the notification of `window`, with whatever else
+// changes in this turn of the event loop.
+void announce(QWidget* window, const QString& text);
+
 // What assistive technology was last told of a control, to announce only what changed.
 class ChangeAnnouncer {
 public:
@@ -29,6 +41,7 @@ private:
     Accessible access_;
     std::string value_;
     bool told_ = false;
+    bool shown_ = false;
 };
 
 } // namespace forms::qt

@@ -1,5 +1,7 @@
 #include "forms/qt/menu_keys.h"
 
+#include "forms/qt/accessibility.h"
+
 #include "forms/layout_keys.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,8 @@ bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event)
 void openMenu(QMenuBar* bar, QAction* menu)
 {
     bar->setActiveAction(menu);
+    // A screen reader says the item chosen in it, but not the menu's name.
+    announce(bar->window(), menu->text().remove('&'));
     QMenu* popup = menu->menu();
     if (!popup)
         return;
@@ -74,12 +78,37 @@ void openMenu(QMenuBar* bar, QAction* menu)
     }
 }
 
+namespace {
+
+// Left and Right in an open menu of `bar` open the menu beside it, round the bar, as an access
+// key would: a screen reader then hears the new menu and its first item.
+bool openMenuBeside(QMenu* menu, const QKeyEvent& key)
+{
+    auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
+    if (!bar || key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+        return false;
+    QList<QAction*> menus;
+    for (QAction* action : bar->actions())
+        if (action->isVisible() && action->isEnabled() && action->menu())
+            menus << action;
+    const qsizetype at = menus.indexOf(menu->menuAction());
+    if (at < 0)
+        return false;
+    const bool forward = (key.key() == Qt::Key_Right) == (bar->layoutDirection() == Qt::LeftToRight);
+    openMenu(bar, menus.at((at + (forward ? 1 : menus.size() - 1)) % menus.size()));
+    return true;
+}
+
+} // namespace
+
 bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
     auto* menu = qobject_cast<QMenu*>(watched);
     if (!menu || event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (openMenuBeside(menu, *key))
+        return true;
     if (key->text().size() != 1 || actionWithKey(menu->actions(), key->text().at(0)))
         return false;
     const QChar other = onSameKey(key->text().at(0));

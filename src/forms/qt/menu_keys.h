@@ -19,11 +19,13 @@ namespace forms::qt {
 bool openMenuByAccessKey(QMenuBar* bar, const QKeyEvent& event);
 
 // Opens `menu` of `bar` from the keyboard, as Qt does for an access key of its own: its first
-// item chosen, so that Enter gives it and the arrows go on from it.
+// item chosen, so that Enter gives it and the arrows go on from it; the menu's name is
+// announced to assistive technology.
 void openMenu(QMenuBar* bar, QAction* menu);
 
 // Watches an open menu's keys: a letter that is no item's access key reaches the menu as the
-// letter on the same key in the other layout.
+// letter on the same key in the other layout, and Left and Right open the menu beside it with
+// its first item chosen.
 class MenuAccessKeys : public QObject {
 public:
     using QObject::QObject;
