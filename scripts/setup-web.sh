@@ -2,8 +2,9 @@
 # Installs what building the bench for the browser and testing it there need, if anything is
 # missing: Debian's emscripten (with the acorn module its JavaScript optimiser loads), fontTools
 # with Brotli (pyftsubset, which cuts the bundled font down to the glyphs the bench draws, as
-# WOFF2), Debian's Chromium, Firefox ESR (which Orca reads the page in), and the browser driver
-# playwright-core from the npm registry into tests/web.
+# WOFF2), Debian's Chromium and Firefox ESR, and the browser drivers playwright-core (Chromium)
+# and puppeteer-core (Firefox, over WebDriver BiDi) from the npm registry into tests/web, with no
+# browser of their own.
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,8 +24,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-wanted=$(node -p "require('./tests/web/package.json').devDependencies['playwright-core']")
-installed=$(node -p "require('./tests/web/node_modules/playwright-core/package.json').version" 2>/dev/null || true)
-if [ "$installed" != "$wanted" ]; then
-    (cd tests/web && npm ci --no-audit --no-fund)
-fi
+for driver in playwright-core puppeteer-core; do
+    wanted=$(node -p "require('./tests/web/package.json').devDependencies['$driver']")
+    installed=$(node -p "require('./tests/web/node_modules/$driver/package.json').version" 2>/dev/null || true)
+    if [ "$installed" != "$wanted" ]; then
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        break
+    fi
+done

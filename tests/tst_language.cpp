@@ -105,6 +105,17 @@ int count(const std::string& text, const std::string& what)
     return n;
 }
 
+// The text with each line break that follows the end of a sentence made a space: English may
+// break a message's line between two sentences where the Russian runs on.
+std::string sentencesJoined(std::string text)
+{
+    for (const char* end : {".", "!", "?"})
+        for (std::size_t at = text.find(std::string(end) + "\r\n"); at != std::string::npos;
+             at = text.find(std::string(end) + "\r\n", at))
+            text.replace(at + 1, 2, " ");
+    return text;
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -259,8 +270,8 @@ private slots:
             QVERIFY2(known.count(text), ("in po/en.po but not in texts.h: " + text).c_str());
     }
 
-    // Every translation keeps its placeholders, its access key and its line breaks, and is
-    // sorted for the lookup.
+    // Every translation keeps its placeholders, its access key and its line breaks (it may
+    // break a line between sentences besides), and is sorted for the lookup.
     void translationsKeepTheirForm()
     {
         const auto& table = texts::catalogue[int(Language::English)];
@@ -270,8 +281,9 @@ private slots:
             const std::string english = table[i].text;
             const QByteArray what = QByteArray::fromStdString(russian + " → " + english);
             QVERIFY2(!english.empty(), what);
-            for (const char* mark : {"%1", "%2", "&", "\n"})
+            for (const char* mark : {"%1", "%2", "&"})
                 QVERIFY2(count(russian, mark) == count(english, mark), what);
+            QVERIFY2(count(russian, "\n") == count(sentencesJoined(english), "\n"), what);
             if (i > 0)
                 QVERIFY2(std::string_view(table[i - 1].key) < std::string_view(table[i].key), what);
         }

@@ -93,6 +93,11 @@ void Form1::setUpDesign()
     BorderStyle = 2;
     MinButton = false;
     MaxButton = false;
+    // Never smaller than designed: the source's value labels are a fortieth of the bench's
+    // width, and two digits of their 14 pt type (19 pixels of ink) fit in them, within their
+    // borders, only from 800 pixels on; the bench is as wide as 16/9 of its height at most.
+    MinClientWidth = 800;
+    MinClientHeight = 450;
     BackColor = bench::benchGrey;
     ForeColor = bench::black;
     ScaleMode = 3;

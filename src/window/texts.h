@@ -21,6 +21,8 @@ inline constexpr const char* documentMissing = "Не найден докумен
 inline constexpr const char* documentNotOpened =
     "Не удалось открыть документ «%1»: на компьютере нет программы для его просмотра.";
 inline constexpr const char* documentFolder = "Папка документов: ";
+// In the browser, after documentMissing: the file the site of the bench should serve.
+inline constexpr const char* documentNotOnSite = "На сайте стенда нет файла %1.";
 // Printed when the program is started where no graphical display can be reached.
 inline constexpr const char* noDisplay =
     "Тангенс-гальванометр: нет графического дисплея, окно открыть негде.\n"

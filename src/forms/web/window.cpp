@@ -96,7 +96,7 @@ void WebWindowPeer::resizeClient(double width, double height)
 void WebWindowPeer::fitToPage()
 {
     double room[2] = {};
-    web_pageRoom(room);
+    web_pageRoom(room, form_.MinClientWidth, form_.MinClientHeight);
     if (room[0] != width_ || room[1] != height_ || web_pixelRatio() != canvas_.ratio())
         resizeClient(room[0], room[1]);
 }
