@@ -159,10 +159,11 @@ public:
     Property<std::int16_t> SmallChange{this, 1};
     Property<std::int16_t> LargeChange{this, 1};
     std::function<void()> Change;
-    // The unit of the value as read out, such as "Ом"; none for a bare number.
-    std::string Unit;
+    // The value as read out, with its unit ("9 ом"), made from the value; the bare number
+    // when unset.
+    std::function<std::string(int value)> ValueText;
 
-    // The value and its unit.
+    // The value as read out.
     std::string accessibleValue() const override;
 
     // From the widget: the user released the thumb, clicked an arrow or the track, or

@@ -85,11 +85,14 @@ inline constexpr const char* accessRheostat = "Реостат";
 inline constexpr const char* accessEmf = "ЭДС источника";
 inline constexpr const char* accessInternal = "Внутреннее сопротивление источника";
 inline constexpr const char* accessSlowdown = "Замедление времени";
-// Units as words, as a speech synthesiser reads them after a number (it reads «Ω» as "omega").
-inline constexpr const char* unitOhm = "ом";
-inline constexpr const char* unitVolt = "вольт";
-// After the ammeter's three decimals.
-inline constexpr const char* unitAmpere = "ампера";
+// Units as words, as a speech synthesiser reads them after a number (it reads «Ω» as "omega"),
+// in the four forms Russian gives a unit, in this order: after 1 (21, 31…), after 2–4 (22–24…),
+// after 0 and 5–20 (25…), after a decimal fraction (0,094). texts::withUnit (window/language.h)
+// chooses the form by the language's rule; po/ translates each form in its context ("one",
+// "few", "many", "fraction").
+inline constexpr const char* unitOhm[] = {"ом", "ома", "ом", "ома"};
+inline constexpr const char* unitVolt[] = {"вольт", "вольта", "вольт", "вольта"};
+inline constexpr const char* unitAmpere[] = {"ампер", "ампера", "ампер", "ампера"};
 inline constexpr const char* accessAmmeter = "Амперметр";
 inline constexpr const char* accessSource = "Источник ЭДС";
 inline constexpr const char* accessOn = "включён";

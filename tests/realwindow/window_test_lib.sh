@@ -55,6 +55,16 @@ start_display() {
     xdpyinfo >/dev/null 2>&1 || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
 }
 
+# start_window_manager: Openbox on the display, as on a desktop; it is told to go on exit.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    stop_wm() { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; cleanup; }
+    trap stop_wm EXIT
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for "the window manager" 10 wm_running
+}
+
 # wait_for "what" seconds command...: polls until the command succeeds or the deadline passes.
 wait_for() {
     local what=$1 seconds=$2
