@@ -91,12 +91,12 @@ function centreOf(page, selector) {
 test('Firefox: load, the source on and off, the switch reverses, the answers show', async () => {
   const page = await openBench();
   assert.equal(await page.title(), captions.main);
-  assert.equal(await description(page, 'Амперметр'), '0.000 А');
+  assert.equal(await description(page, 'Амперметр'), '0.000 ампера');
   const g = await bench.layout(page);
 
   await bench.clickAt(page, g.sourceSpot);
   await waitForTitle(page, captions.locked);
-  await bench.until(async () => (await description(page, 'Амперметр')) !== '0.000 А', 'the ammeter shows a current');
+  await bench.until(async () => (await description(page, 'Амперметр')) !== '0.000 ампера', 'the ammeter shows a current');
   const direction = await description(page, 'Ключ');
   await bench.clickAt(page, g.switchSpot);
   await bench.until(async () => (await description(page, 'Ключ')) !== direction, 'the switch reverses the current');
@@ -137,7 +137,7 @@ test('Firefox: the keyboard works the sliders, and the rheostat turned too far d
   const left = await centreOf(page, '.scrollbar[aria-label="Реостат"] .left');
   await page.mouse.click(left.x, left.y);
   await waitForSlider(page, 'Реостат', 8);
-  await bench.until(async () => (await description(page, 'Амперметр')) === '1.000 А', 'the ammeter shows 1 A');
+  await bench.until(async () => (await description(page, 'Амперметр')) === '1.000 ампера', 'the ammeter shows 1 A');
   await page.keyboard.press('ArrowLeft');
   await until(page, 'the overload message', () => !!document.querySelector('.veil .dialog'));
   assert.equal(await page.evaluate(() => document.querySelector('.veil .dialog .titlebar').textContent), 'Ошибка');
