@@ -7,7 +7,7 @@ namespace forms::qt {
 
 namespace {
 
-// The keys that press the focused thing: a button, the source, the switch, the voltammeter.
+// The keys that press the focused thing: a button, or a lightweight control through its stand-in.
 bool pressesThings(int key)
 {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
