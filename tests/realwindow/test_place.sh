@@ -35,9 +35,8 @@ at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)); }
 painted() { screenshot start && [ "$(pixel start $((CX + 790)) $((CY + 440)))" = "224,224,224" ]; }
 wait_for "the first frame" 10 painted
 said() { /usr/bin/python3 "$(dirname "$0")/atspi_texts.py" "$1"; }
-# The name's label reads out the place after its own name (the menu's «Место измерения» is
-# followed by its places).
-names_murmansk() { said "$MAIN_TITLE" | grep -A1 -xF "Место измерения" | grep -qxF "Мурманск"; }
+# The name's label reads out the place after its own name.
+names_murmansk() { said "$MAIN_TITLE" | grep -xF "Место измерения, Мурманск" >/dev/null; }
 check "the bench names the place beneath the voltammeter" names_murmansk
 # The name's white plate beneath the voltammeter, and the bench's grey to its right.
 check "its plate is drawn there" [ "$(pixel start $((CX + 200)) $((CY + 420)))" = "255,255,255" ]
@@ -51,12 +50,14 @@ xdotool click 1
 # 8 V over 85 Ω: the current the bench keeps, in single precision, and the deflection
 # tan α = k·I / B_h by Murmansk's field, as the table gives it to 0.01 µT.
 ANGLE=$(awk -v h="$FIELD" 'BEGIN { i = 0.094117648899555206; printf "%.3f", atan2(i * 35.068941, h) * 45 / atan2(1, 1) }')
-answers() { says "$LOCKED_TITLE" "Bг=$FIELD мкТл" >/dev/null 2>&1; }
-check "the answer aid shows Bг=$FIELD мкТл" wait_for "the answers" 10 answers
+# The answers show for two seconds: what they say is kept from the reading that found them.
+shown_answers=$(mktemp)
+answers() { said "$LOCKED_TITLE" >"$shown_answers" 2>/dev/null && grep -qxF "Bг = $FIELD микротесла" "$shown_answers"; }
+check "the answer aid shows Bг = $FIELD микротесла" wait_for "the answers" 10 answers
 angle_shown() {
     local shown
-    shown=$(said "$LOCKED_TITLE" | sed -n 's/^α=\(.*\)°$/\1/p' | head -n 1)
-    echo "the answer aid shows α=$shown°, the table's field gives $ANGLE°"
+    shown=$(sed -n 's/^α = \([-0-9.]*\) градус.*$/\1/p' "$shown_answers" | head -n 1)
+    echo "the answer aid shows α = $shown°, the table's field gives $ANGLE°"
     awk -v a="$shown" -v b="$ANGLE" 'BEGIN { d = a - b; exit !(a != "" && d < 0.0105 && d > -0.0105) }'
 }
 check "and α as Murmansk's field gives it" angle_shown
@@ -64,4 +65,5 @@ at 30 50
 xdotool click 1
 unlocked() { [ "$(xdotool getwindowname "$MAIN_WINDOW")" = "$MAIN_TITLE" ]; }
 wait_for "the source off" 10 unlocked
+rm -f "$shown_answers"
 finish
