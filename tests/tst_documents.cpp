@@ -116,6 +116,20 @@ QString TestDocuments::textOf(const QString &name, QString *why)
     return text;
 }
 
+// The document's text in `text`; the test is skipped where the documents are not installed and
+// fails where one cannot be read.
+#define DOCUMENT_TEXT(text, name)                                                                \
+    QString text;                                                                                \
+    do {                                                                                         \
+        QString why;                                                                             \
+        text = textOf(name, &why);                                                               \
+        if (text.isNull()) {                                                                     \
+            if (why.contains(QLatin1String("not installed")))                                    \
+                QSKIP(qPrintable(why));                                                          \
+            QFAIL(qPrintable(why));                                                              \
+        }                                                                                        \
+    } while (false)
+
 void TestDocuments::pdfIsComplete_data()
 {
     QTest::addColumn<QString>("name");
@@ -283,13 +297,7 @@ void TestDocuments::keyTerms()
     QFETCH(QString, name);
     QFETCH(QString, term);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     QVERIFY2(normalized(text).contains(normalized(term)),
              qPrintable(QStringLiteral("\"%1\" not found in %2").arg(term, name)));
 }
@@ -323,13 +331,7 @@ void TestDocuments::coilDataMatchesTheModel()
     QFETCH(QString, radiusPattern);
     QFETCH(QString, constantPattern);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     const QString all = text.simplified();
     const qsizetype from = all.indexOf(sectionStart);
     const qsizetype to = all.indexOf(sectionEnd, from);
@@ -408,13 +410,7 @@ void TestDocuments::nothingGivesTheResultAway()
 {
     QFETCH(QString, name);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     const QString plain = normalized(text);
 
     const QList<QRegularExpression> forbidden{
@@ -461,13 +457,7 @@ void TestDocuments::pageBreaksRepeatNoLine()
 {
     QFETCH(QString, name);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     static const QRegularExpression pageNumber(QStringLiteral("^\\d+ / \\d+$"));
     QList<QStringList> pages;
     for (const QString &page : text.split(QLatin1Char('\f'))) {
