@@ -26,7 +26,10 @@ public:
     std::string decimalSeparator() const override { return inner_.decimalSeparator(); }
     std::vector<std::string> preferredLanguages() const override { return inner_.preferredLanguages(); }
     forms::FrontEnd frontEnd() const override { return inner_.frontEnd(); }
-    bool openDocument(const std::string& path) override { return inner_.openDocument(path); }
+    void openDocument(const std::string& path, std::function<void(bool opened)> verdict) override
+    {
+        inner_.openDocument(path, std::move(verdict));
+    }
     std::string programDirectory() const override { return inner_.programDirectory(); }
     [[noreturn]] void exitNow() override
     {

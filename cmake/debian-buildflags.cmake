@@ -1,17 +1,29 @@
 # Debian's build flags, for the program that goes into the Debian package:
 #
-#   cmake -S . -B <build> -DCMAKE_BUILD_TYPE=Release -DBENCH_DEBIAN_BUILDFLAGS=ON
+#   cmake -S . -B <build> -DCMAKE_BUILD_TYPE=Release
 #
 # The compiler and linker flags are the ones dpkg-buildflags gives a Debian package, with every
 # hardening feature on: fortified C library calls, the stack protector, format-string checks,
 # read-only relocations and immediate binding (bindnow, which Debian leaves off by default).
 # The build type's own flags come after them, so a Release build keeps its optimisation level.
+# They are on by default wherever dpkg-buildflags is installed, for every build but a Debug
+# one and one with the sanitizers (fortified calls need an optimised build, and the sanitizers
+# check the same calls their own way); -DBENCH_DEBIAN_BUILDFLAGS=OFF or ON decides otherwise.
 #
 # Included from the top-level CMakeLists.txt before the program's targets are defined.
 
-option(BENCH_DEBIAN_BUILDFLAGS "Build with Debian's hardening flags from dpkg-buildflags, as for the package" OFF)
+find_program(BENCH_DPKG_BUILDFLAGS dpkg-buildflags)
+if(BENCH_DPKG_BUILDFLAGS AND NOT BENCH_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(bench_hardened_by_default ON)
+else()
+    set(bench_hardened_by_default OFF)
+endif()
+option(BENCH_DEBIAN_BUILDFLAGS "Build with Debian's hardening flags from dpkg-buildflags, as for the package"
+    ${bench_hardened_by_default})
 if(BENCH_DEBIAN_BUILDFLAGS)
-    find_program(BENCH_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    if(NOT BENCH_DPKG_BUILDFLAGS)
+        message(FATAL_ERROR "BENCH_DEBIAN_BUILDFLAGS needs dpkg-buildflags (Debian package dpkg-dev)")
+    endif()
     foreach(kind IN ITEMS CPPFLAGS CFLAGS CXXFLAGS LDFLAGS)
         execute_process(
             COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -6,6 +6,7 @@
 #   BENCH_DOCUMENT_SOURCES   the source's absolute path
 #   BENCH_DOCUMENT_FILES     the file's name as installed and served
 #   BENCH_DOCUMENT_KINDS     course (the program's documents folder) or note (the documentation)
+# A document with a web page (html) has a second entry for it, from the same source.
 # and makes <build>/generated/help/document_names.h, the names of the documents the program opens.
 
 set(documents_table_file ${PROJECT_SOURCE_DIR}/resources/docs/documents.json)
@@ -40,15 +41,22 @@ foreach(i RANGE ${documents_last})
     if(NOT no_name)
         string(APPEND documents_names "// ${about}\ninline constexpr const char* ${name} = \"${file}\";\n")
     endif()
-    list(APPEND BENCH_DOCUMENT_SOURCES ${PROJECT_SOURCE_DIR}/resources/docs/${source})
-    list(APPEND BENCH_DOCUMENT_FILES ${file})
-    list(APPEND BENCH_DOCUMENT_KINDS ${kind})
-    foreach(code ${documents_codes})
-        name_in_language(${source} ${code} source_in_language)
-        name_in_language(${file} ${code} file_in_language)
-        list(APPEND BENCH_DOCUMENT_SOURCES ${PROJECT_SOURCE_DIR}/resources/docs/${source_in_language})
-        list(APPEND BENCH_DOCUMENT_FILES ${file_in_language})
+    string(JSON html ERROR_VARIABLE no_html GET "${documents_table}" documents ${i} html)
+    set(renditions ${file})
+    if(NOT no_html)
+        list(APPEND renditions ${html})
+    endif()
+    foreach(rendition ${renditions})
+        list(APPEND BENCH_DOCUMENT_SOURCES ${PROJECT_SOURCE_DIR}/resources/docs/${source})
+        list(APPEND BENCH_DOCUMENT_FILES ${rendition})
         list(APPEND BENCH_DOCUMENT_KINDS ${kind})
+        foreach(code ${documents_codes})
+            name_in_language(${source} ${code} source_in_language)
+            name_in_language(${rendition} ${code} file_in_language)
+            list(APPEND BENCH_DOCUMENT_SOURCES ${PROJECT_SOURCE_DIR}/resources/docs/${source_in_language})
+            list(APPEND BENCH_DOCUMENT_FILES ${file_in_language})
+            list(APPEND BENCH_DOCUMENT_KINDS ${kind})
+        endforeach()
     endforeach()
 endforeach()
 

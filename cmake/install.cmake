@@ -1,10 +1,10 @@
 # Installation as a Linux desktop application, and the Debian package built with CPack.
 #
 #   cmake --install <build> --prefix <prefix>    lays out the program under <prefix>
-#   cpack -G DEB  (in <build>)                   builds tangent-galvanometer_<version>_<arch>.deb
+#   cpack -G DEB  (in <build>)                   builds tangent-galvanometer_<version>-<revision>_<arch>.deb
 #
-# The package's program is built with Debian's hardening flags: configure its Release build with
-# -DBENCH_DEBIAN_BUILDFLAGS=ON (cmake/debian-buildflags.cmake).
+# The package's program is built with Debian's hardening flags, as a Release build is by default
+# wherever dpkg-buildflags is installed (cmake/debian-buildflags.cmake).
 #
 # The program reads its course documents from <program folder>/../share/tangent-galvanometer,
 # so bin/ and share/ are fixed here rather than taken from GNUInstallDirs. The course
@@ -52,8 +52,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/resources/font
     DESTINATION share/doc/tangent-galvanometer)
 
 # The package's documentation as Debian lays it out: the machine-readable copyright file, the
-# changelog and the manual page in English and Russian, compressed with gzip -9n (no name, no
-# time stamp, so the same sources give the same bytes).
+# package's changelog (changelog.Debian, as the version has a Debian revision) and the manual
+# page in English and Russian, compressed with gzip -9n (no name, no time stamp, so the same
+# sources give the same bytes).
 set(BENCH_DOC_DIR ${CMAKE_BINARY_DIR}/share/doc/tangent-galvanometer)
 set(BENCH_MAN_DIR ${CMAKE_BINARY_DIR}/share/man)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.1.in
@@ -74,12 +75,14 @@ function(bench_gzip source folder name)
         VERBATIM)
     set(BENCH_GZIPPED ${BENCH_GZIPPED} ${output} PARENT_SCOPE)
 endfunction()
-bench_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${BENCH_DOC_DIR} changelog)
+bench_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${BENCH_DOC_DIR} changelog.Debian)
 bench_gzip(${CMAKE_BINARY_DIR}/packaging/en/tangent-galvanometer.1 ${BENCH_MAN_DIR}/man1 tangent-galvanometer.1)
 bench_gzip(${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 ${BENCH_MAN_DIR}/ru/man1 tangent-galvanometer.1)
 add_custom_target(package_docs ALL DEPENDS ${BENCH_GZIPPED})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changelog.Debian.gz
     DESTINATION share/doc/tangent-galvanometer)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides
+    RENAME tangent-galvanometer)
 install(FILES ${BENCH_MAN_DIR}/man1/tangent-galvanometer.1.gz DESTINATION share/man/man1)
 install(FILES ${BENCH_MAN_DIR}/ru/man1/tangent-galvanometer.1.gz DESTINATION share/man/ru/man1)
 # The teachers' note in Russian and in English (tools/docpdf renders them), each registered with
@@ -89,8 +92,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.doc-base DESTINATION shar
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.en.doc-base DESTINATION share/doc-base
     RENAME tangent-galvanometer-teachers-en)
 
-# The Debian package: its library dependencies are found by dpkg-shlibdeps; the documents are
-# opened through xdg-open, hence the recommendation of xdg-utils.
+# The Debian package: its library dependencies are found by dpkg-shlibdeps. The documents are
+# opened through xdg-open, hence the recommendation of xdg-utils and of a program for each
+# kind of document: a PDF viewer (any, through the virtual package pdf-viewer) and a desktop
+# text editor. The Debian revision, raised for each new package of the same program version,
+# lets a rebuilt package replace the installed one.
+set(BENCH_DEBIAN_REVISION 1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tangent-galvanometer)
 set(CPACK_PACKAGE_VENDOR "The tangent-galvanometer bench developers")
@@ -112,7 +119,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The tangent-galvanometer bench developers <
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${BENCH_DEBIAN_REVISION})
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, evince | atril | okular | mupdf | pdf-viewer, \
+gnome-text-editor | gedit | mousepad | pluma | kate | featherpad")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
@@ -120,6 +129,6 @@ include(CPack)
 # unrelated folder under Xvfb, and packed as a .deb.
 add_test(NAME install
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/test_install.sh
-            ${CMAKE_BINARY_DIR} ${BENCH_APP_ID} ${PROJECT_VERSION})
+            ${CMAKE_BINARY_DIR} ${BENCH_APP_ID} ${PROJECT_VERSION} ${PROJECT_VERSION}-${BENCH_DEBIAN_REVISION})
 set_tests_properties(install PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
     ENVIRONMENT "CMAKE_COMMAND=${CMAKE_COMMAND};CPACK_COMMAND=${CMAKE_CPACK_COMMAND};ASAN_OPTIONS=detect_leaks=0;LC_ALL=C.UTF-8")

@@ -1,7 +1,10 @@
-// The tangent-galvanometer bench: starts the forms runtime on Qt and shows the main window.
+// The tangent-galvanometer bench: starts the forms runtime on Qt and shows the main window, in
+// the place the command line asks for (--place), or prints the table of places (--places).
+#include "earth/magnetic_model.h"
 #include "forms/qt/backend.h"
 #include "window/form1.h"
 #include "window/language.h"
+#include "window/place_choice.h"
 #include "window/texts.h"
 
 #include <QApplication>
@@ -9,7 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +40,20 @@ void noDisplay(QtMsgType type, const QMessageLogContext&, const QString& message
 
 int main(int argc, char* argv[])
 {
+    // What the teacher asks of the place is answered before any window opens: the table and a
+    // place that is not known need no display. A place not known ends the program with status
+    // 2, as a wrong argument does.
+    const texts::Language language = texts::chooseLanguage(forms::qt::systemLanguages());
+    const place::CommandLine command = place::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
+    if (command.action == place::CommandLine::Action::Refuse) {
+        std::fprintf(stderr, "%s\n", command.message.c_str());
+        return 2;
+    }
+    if (command.action == place::CommandLine::Action::PrintPlaces) {
+        std::fputs(place::table(language, earth::currentYear()).c_str(), stdout);
+        return 0;
+    }
+
     const QtMessageHandler qtOwn = qInstallMessageHandler(noDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtOwn);
@@ -43,6 +62,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(BENCH_APP_ID));
     forms::qt::install();
     Form1 form;
+    form.setPlace(command.place);
     form.Show();
     return app.exec();
 }

@@ -116,6 +116,20 @@ QString TestDocuments::textOf(const QString &name, QString *why)
     return text;
 }
 
+// The document's text in `text`; the test is skipped where the documents are not installed and
+// fails where one cannot be read.
+#define DOCUMENT_TEXT(text, name)                                                                \
+    QString text;                                                                                \
+    do {                                                                                         \
+        QString why;                                                                             \
+        text = textOf(name, &why);                                                               \
+        if (text.isNull()) {                                                                     \
+            if (why.contains(QLatin1String("not installed")))                                    \
+                QSKIP(qPrintable(why));                                                          \
+            QFAIL(qPrintable(why));                                                              \
+        }                                                                                        \
+    } while (false)
+
 void TestDocuments::pdfIsComplete_data()
 {
     QTest::addColumn<QString>("name");
@@ -211,7 +225,10 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("reference, English: horizontal component")
         << referenceEn << QStringLiteral("horizontal component of the Earth's magnetic field");
     QTest::newRow("reference, English: magnetic constant") << referenceEn << QStringLiteral("μ₀ = 4π·10−7 H/m");
-    QTest::newRow("reference, English: field at the centre") << referenceEn << QStringLiteral("μ₀NI / (2R)");
+    // R is the rheostat's resistance; the coil's radius is R_c.
+    QTest::newRow("reference, English: field at the centre") << referenceEn << QStringLiteral("μ₀NI / (2Rc)");
+    QTest::newRow("reference, English: rheostat") << referenceEn << QStringLiteral("rheostat whose resistance R");
+    QTest::newRow("reference, English: switch") << referenceEn << QStringLiteral("a double-pole reversing switch");
     QTest::newRow("reference, English: tangent law") << referenceEn << QStringLiteral("tan α = Bc / Bh");
     QTest::newRow("reference, English: coil constant") << referenceEn << QStringLiteral("35.068941 µT/A");
     QTest::newRow("reference, English: averaged angle")
@@ -219,8 +236,7 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("reference, English: readings table")
         << referenceEn << QStringLiteral("No. ε, V r, Ω R, Ω I, A α₁, ° α₂, ° αav, ° Bh, µT");
     QTest::newRow("reference, English: processing") << referenceEn << QStringLiteral("Processing the results");
-    QTest::newRow("reference, English: Student's coefficient")
-        << referenceEn << QStringLiteral("Student's coefficient");
+    QTest::newRow("reference, English: Student's t-factor") << referenceEn << QStringLiteral("Student's t-factor");
     QTest::newRow("reference, English: worked example") << referenceEn << QStringLiteral("Worked example");
     QTest::newRow("reference, English: errors") << referenceEn << QStringLiteral("Sources of error");
     QTest::newRow("reference, English: questions") << referenceEn << QStringLiteral("Questions");
@@ -232,6 +248,8 @@ void TestDocuments::keyTerms_data()
     QTest::newRow("controls, English: rheostat") << controlsEn << QStringLiteral("The rheostat");
     QTest::newRow("controls, English: rheostat range") << controlsEn << QStringLiteral("from 0 to 100 Ω");
     QTest::newRow("controls, English: switch") << controlsEn << QStringLiteral("The reversing switch");
+    QTest::newRow("controls, English: double-pole switch")
+        << controlsEn << QStringLiteral("The double-pole reversing switch (“Switch”, «Ключ»)");
     QTest::newRow("controls, English: ammeter") << controlsEn << QStringLiteral("The ammeter");
     QTest::newRow("controls, English: voltammeter") << controlsEn << QStringLiteral("M2044");
     QTest::newRow("controls, English: slowdown") << controlsEn << QStringLiteral("“Slow motion” («Замедление времени»)");
@@ -269,6 +287,9 @@ void TestDocuments::keyTerms_data()
         << instructionEn << QStringLiteral("Click on the reversing switch");
     QTest::newRow("instruction, English: current limit")
         << instructionEn << QStringLiteral("the current must not exceed 1 A");
+    QTest::newRow("instruction, English: coil's radius") << instructionEn << QStringLiteral("R_c = 0.215 m its radius");
+    QTest::newRow("instruction, English: readings table") << instructionEn << QStringLiteral("r (Ω), R (Ω), I (A)");
+    QTest::newRow("instruction, English: Student's t-factor") << instructionEn << QStringLiteral("Student's t-factor");
 }
 
 void TestDocuments::keyTerms()
@@ -276,13 +297,7 @@ void TestDocuments::keyTerms()
     QFETCH(QString, name);
     QFETCH(QString, term);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     QVERIFY2(normalized(text).contains(normalized(term)),
              qPrintable(QStringLiteral("\"%1\" not found in %2").arg(term, name)));
 }
@@ -301,7 +316,7 @@ void TestDocuments::coilDataMatchesTheModel_data()
                                << QStringLiteral("= ([\\d,]+) мкТл/А");
     QTest::newRow("reference, English") << QStringLiteral("spravka1.en.pdf") << QStringLiteral("Coil data")
                                         << QStringLiteral("Procedure")
-                                        << QStringLiteral("R = [\\d.]+ cm = ([\\d.]+) m")
+                                        << QStringLiteral("Rc = [\\d.]+ cm = ([\\d.]+) m")
                                         << QStringLiteral("= ([\\d.]+) µT/A");
 }
 
@@ -316,13 +331,7 @@ void TestDocuments::coilDataMatchesTheModel()
     QFETCH(QString, radiusPattern);
     QFETCH(QString, constantPattern);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     const QString all = text.simplified();
     const qsizetype from = all.indexOf(sectionStart);
     const qsizetype to = all.indexOf(sectionEnd, from);
@@ -401,13 +410,7 @@ void TestDocuments::nothingGivesTheResultAway()
 {
     QFETCH(QString, name);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     const QString plain = normalized(text);
 
     const QList<QRegularExpression> forbidden{
@@ -454,13 +457,7 @@ void TestDocuments::pageBreaksRepeatNoLine()
 {
     QFETCH(QString, name);
 
-    QString why;
-    const QString text = textOf(name, &why);
-    if (text.isNull()) {
-        if (why.contains(QLatin1String("not installed")))
-            QSKIP(qPrintable(why));
-        QFAIL(qPrintable(why));
-    }
+    DOCUMENT_TEXT(text, name);
     static const QRegularExpression pageNumber(QStringLiteral("^\\d+ / \\d+$"));
     QList<QStringList> pages;
     for (const QString &page : text.split(QLatin1Char('\f'))) {

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 #include <QtTest>
 
 #include <stdexcept>
@@ -195,6 +196,60 @@ private slots:
         QTest::keyClick(bench.sliderWidget(), Qt::Key(key));
         QCOMPARE(int(bench.slider.Value), expected);
         QCOMPARE(bench.changes, expected == start ? QList<int>{} : QList<int>{expected});
+    }
+
+    // A key held down repeats as a release and a press with one time stamp, and Qt may take
+    // that press for a new one. Sent to the window as the platform sends them, a held Space
+    // or Enter clicks the focused control once, a press after a true release clicks again,
+    // and the arrow keys' repeats still move the slider.
+    void heldKeyIsOnePress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::newRow("Space") << int(Qt::Key_Space) << quint32(65);
+        QTest::newRow("Enter") << int(Qt::Key_Return) << quint32(36);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << quint32(104);
+    }
+    void heldKeyIsOnePress()
+    {
+        QFETCH(int, key);
+        QFETCH(quint32, scanCode);
+        Bench bench;
+        bench.label.TabStop = true;
+        bench.Show();
+        auto* standIn = dynamic_cast<QWidget*>(bench.standIn(bench.label));
+        QVERIFY(standIn);
+        standIn->setFocus();
+        QWindow* window = standIn->window()->windowHandle();
+        QVERIFY(window);
+        const auto send = [window](QEvent::Type type, int pressed, quint32 scan, quint64 time, bool repeat) {
+            QKeyEvent event(type, pressed, Qt::NoModifier, scan, 0, 0, QString(), repeat);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(window, &event);
+        };
+        send(QEvent::KeyPress, key, scanCode, 1000, false);
+        QCOMPARE(bench.clicks, QStringList{"label"});
+        // Held: repeats, one taken for a new press, one marked as a repeat.
+        send(QEvent::KeyRelease, key, scanCode, 1500, false);
+        send(QEvent::KeyPress, key, scanCode, 1500, false);
+        send(QEvent::KeyRelease, key, scanCode, 1540, true);
+        send(QEvent::KeyPress, key, scanCode, 1540, true);
+        QCOMPARE(bench.clicks, QStringList{"label"});
+        // Let go, and pressed again.
+        send(QEvent::KeyRelease, key, scanCode, 2000, false);
+        send(QEvent::KeyPress, key, scanCode, 2600, false);
+        QCOMPARE(bench.clicks, QStringList({"label", "label"}));
+        send(QEvent::KeyRelease, key, scanCode, 2700, false);
+
+        bench.sliderWidget()->setFocus();
+        bench.slider.Value = 10;
+        send(QEvent::KeyPress, Qt::Key_Right, 114, 3000, false);
+        send(QEvent::KeyRelease, Qt::Key_Right, 114, 3500, false);
+        send(QEvent::KeyPress, Qt::Key_Right, 114, 3500, false);
+        send(QEvent::KeyRelease, Qt::Key_Right, 114, 3540, true);
+        send(QEvent::KeyPress, Qt::Key_Right, 114, 3540, true);
+        send(QEvent::KeyRelease, Qt::Key_Right, 114, 3600, false);
+        QCOMPARE(int(bench.slider.Value), 13);
     }
 
     void sliderArrowAndTrackClicks()

@@ -336,6 +336,50 @@ private slots:
         QCOMPARE(form.Reo, 40.0F);
     }
 
+    // The desktop's opener answers once it has ended, while the bench goes on: nothing is said
+    // until then; a failure is then told, naming the document, and a success says nothing.
+    // Once the program is ending, no answer is heard.
+    void laterVerdictIsHeard_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("ending");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("opened: nothing said") << true << false << 0;
+        QTest::newRow("failed: the student is told") << false << false << 1;
+        QTest::newRow("failed after the program began to end: nothing said") << false << true << 0;
+    }
+
+    void laterVerdictIsHeard()
+    {
+        QFETCH(bool, opened);
+        QFETCH(bool, ending);
+        QFETCH(int, boxes);
+        Form1 form;
+        form.Show();
+        benchtest::OpenRecorder opener;
+        opener.holdVerdicts = true;
+        benchtest::MessageRecorder messages;
+        benchtest::EndRecorder end;
+        QAction* command = menuCommand(form, "Справка");
+        QVERIFY(command);
+        command->trigger();
+        QCOMPARE(opener.held.size(), size_t(1));
+        QVERIFY(messages.messages.empty());
+        // The bench answers meanwhile.
+        form.HScroll2.Value = 40;
+        QCOMPARE(form.Reo, 40.0F);
+        if (ending)
+            forms::End();
+        opener.held[0](opened);
+        QCOMPARE(int(messages.messages.size()), boxes);
+        if (boxes == 1) {
+            QCOMPARE(QString::fromStdString(messages.messages[0].title), QString("Документ не открыт"));
+            QCOMPARE(linesOf(messages.messages[0].text).first(),
+                     "Не удалось открыть документ «spravka1.pdf»: на компьютере нет программы для его просмотра.");
+        }
+        QCOMPARE(forms::handlerDepth(), 0);
+    }
+
     void aboutBox()
     {
         const QString version = buildVersion();

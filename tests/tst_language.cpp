@@ -105,6 +105,17 @@ int count(const std::string& text, const std::string& what)
     return n;
 }
 
+// The text with each line break that follows the end of a sentence made a space: English may
+// break a message's line between two sentences where the Russian runs on.
+std::string sentencesJoined(std::string text)
+{
+    for (const char* end : {".", "!", "?"})
+        for (std::size_t at = text.find(std::string(end) + "\r\n"); at != std::string::npos;
+             at = text.find(std::string(end) + "\r\n", at))
+            text.replace(at + 1, 2, " ");
+    return text;
+}
+
 } // namespace
 
 class LanguageTest : public QObject {
@@ -158,7 +169,7 @@ private slots:
         QTest::newRow("south") << compass << texts::compassSouth << "S";
         QTest::newRow("west") << compass << texts::compassWest << "W";
         QTest::newRow("east, apart from the volt") << compass << texts::compassEast << "E";
-        QTest::newRow("the volt, as a word") << none << texts::unitVolt << "volts";
+        QTest::newRow("the volt, as a word") << QStringLiteral("many") << texts::unitVolt[2] << "volts";
         QTest::newRow("the field's answer") << none << texts::fieldPrefix << "Bh=";
         QTest::newRow("microtesla") << none << texts::microtesla << " µT";
         QTest::newRow("the File menu") << none << texts::menuFile << "&File";
@@ -180,6 +191,47 @@ private slots:
             std::find_if(table.begin(), table.end(), [&](const texts::Translation& t) { return t.key == key; });
         QVERIFY(row != table.end());
         QCOMPARE(QString::fromUtf8(row->text), english);
+    }
+
+    // A number and its unit as a word, in the form each language gives the unit after it:
+    // Russian by the last two digits (11–14 apart) and a fraction's own form; English singular
+    // after exactly 1.
+    void unitsAsWords_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("expected");
+        enum { ohm, volt, ampere };
+        QTest::newRow("ru: 1 ом") << Language::Russian << "1" << int(ohm) << "1 ом";
+        QTest::newRow("ru: 2 ома") << Language::Russian << "2" << int(ohm) << "2 ома";
+        QTest::newRow("ru: 4 вольта") << Language::Russian << "4" << int(volt) << "4 вольта";
+        QTest::newRow("ru: 5 вольт") << Language::Russian << "5" << int(volt) << "5 вольт";
+        QTest::newRow("ru: 0 ом") << Language::Russian << "0" << int(ohm) << "0 ом";
+        QTest::newRow("ru: 11 ом, not one") << Language::Russian << "11" << int(ohm) << "11 ом";
+        QTest::newRow("ru: 12 вольт, not few") << Language::Russian << "12" << int(volt) << "12 вольт";
+        QTest::newRow("ru: 21 ом") << Language::Russian << "21" << int(ohm) << "21 ом";
+        QTest::newRow("ru: 22 ома") << Language::Russian << "22" << int(ohm) << "22 ома";
+        QTest::newRow("ru: 100 ом") << Language::Russian << "100" << int(ohm) << "100 ом";
+        QTest::newRow("ru: 101 ом") << Language::Russian << "101" << int(ohm) << "101 ом";
+        QTest::newRow("ru: 0,094 ампера") << Language::Russian << "0,094" << int(ampere) << "0,094 ампера";
+        QTest::newRow("ru: 1.000 ампера") << Language::Russian << "1.000" << int(ampere) << "1.000 ампера";
+        QTest::newRow("en: 1 ohm") << Language::English << "1" << int(ohm) << "1 ohm";
+        QTest::newRow("en: 0 ohms") << Language::English << "0" << int(ohm) << "0 ohms";
+        QTest::newRow("en: 2 volts") << Language::English << "2" << int(volt) << "2 volts";
+        QTest::newRow("en: 21 ohms") << Language::English << "21" << int(ohm) << "21 ohms";
+        QTest::newRow("en: 11 volts") << Language::English << "11" << int(volt) << "11 volts";
+        QTest::newRow("en: 0.094 amperes") << Language::English << "0.094" << int(ampere) << "0.094 amperes";
+        QTest::newRow("en: 1.000 amperes") << Language::English << "1.000" << int(ampere) << "1.000 amperes";
+    }
+    void unitsAsWords()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, number);
+        QFETCH(int, unit);
+        QFETCH(QString, expected);
+        const texts::UnitForms* units[] = {&texts::unitOhm, &texts::unitVolt, &texts::unitAmpere};
+        QCOMPARE(QString::fromStdString(texts::withUnit(number.toStdString(), *units[unit], language)), expected);
     }
 
     // A value goes in place of %1, once; a text without one is left whole rather than cut.
@@ -218,8 +270,8 @@ private slots:
             QVERIFY2(known.count(text), ("in po/en.po but not in texts.h: " + text).c_str());
     }
 
-    // Every translation keeps its placeholders, its access key and its line breaks, and is
-    // sorted for the lookup.
+    // Every translation keeps its placeholders, its access key and its line breaks (it may
+    // break a line between sentences besides), and is sorted for the lookup.
     void translationsKeepTheirForm()
     {
         const auto& table = texts::catalogue[int(Language::English)];
@@ -229,8 +281,9 @@ private slots:
             const std::string english = table[i].text;
             const QByteArray what = QByteArray::fromStdString(russian + " → " + english);
             QVERIFY2(!english.empty(), what);
-            for (const char* mark : {"%1", "%2", "&", "\n"})
+            for (const char* mark : {"%1", "%2", "&"})
                 QVERIFY2(count(russian, mark) == count(english, mark), what);
+            QVERIFY2(count(russian, "\n") == count(sentencesJoined(english), "\n"), what);
             if (i > 0)
                 QVERIFY2(std::string_view(table[i - 1].key) < std::string_view(table[i].key), what);
         }
@@ -296,7 +349,9 @@ private slots:
         QCOMPARE(form.Lbl_b.Caption.get(), std::string(shows("Bг=", "Bh=")));
         QCOMPARE(form.mnuFile.Caption, std::string(shows("&Файл", "&File")));
         QCOMPARE(forms::buttonCaptions().yes, std::string(shows("Да", "Yes")));
-        QCOMPARE(form.HScroll3.Unit, std::string(shows("вольт", "volts")));
+        QCOMPARE(form.HScroll3.accessibleValue(), std::string(shows("4 вольта", "4 volts")));
+        form.HScroll4.Value = 1;
+        QCOMPARE(form.HScroll4.accessibleValue(), std::string(shows("1 ом", "1 ohm")));
         QCOMPARE(form.Image1.Picture.get(), std::string(shows("images/source.svg", "images/source.en.svg")));
         QCOMPARE(form.Image3.Picture.get(), std::string(shows("images/voltammeter.svg", "images/voltammeter.en.svg")));
         QCOMPARE(form.Image2.Picture.get(), std::string("images/rheostat.svg"));

@@ -193,6 +193,37 @@ private slots:
         QTRY_COMPARE(form.ScaleWidth(), 900.0F);
     }
 
+    // The window is never sized smaller than designed from outside, before or after the
+    // source has been on: the bench stays laid out at 800 × 450, where every text is whole.
+    void smallestSizeIsTheDesignSize_data()
+    {
+        QTest::addColumn<bool>("afterTheSource");
+        QTest::newRow("at start") << false;
+        QTest::newRow("after the source was on") << true;
+    }
+    void smallestSizeIsTheDesignSize()
+    {
+        QFETCH(bool, afterTheSource);
+        Form1 form;
+        form.Show();
+        benchtest::MessageRecorder boxes;
+        if (afterTheSource) {
+            form.istochnik = 1;
+            form.ekran_0();
+            form.istochnik = 0;
+            form.ekran_0();
+        }
+        QWidget* window = windowOf(form);
+        const QSize designed = window->size();
+        QCOMPARE(window->minimumSize(), designed);
+        QCOMPARE(window->windowHandle()->minimumSize(), designed);
+        window->resize(300, 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), designed);
+        QCOMPARE(form.ScaleWidth(), 800.0F);
+        QCOMPARE(form.ScaleHeight(), 450.0F);
+    }
+
     // A resize re-applies the state and lays the bench out for the new width.
     void resizeAppliesStateAndLayout()
     {

@@ -183,10 +183,11 @@ private slots:
                 click(form, form.Lblvkl);
                 QCOMPARE(form.kluch, std::int16_t(-1));
             } else {
-                // A resize from outside reaches the bench once Qt has finished its own.
-                dynamic_cast<forms::qt::QtWindowPeer&>(form.peer()).window()->resize(700, 500);
-                QTRY_COMPARE(form.ScaleWidth(), 700.0F);
-                QTRY_COMPARE(float(form.Image1.Width), 700 * 0.2F);
+                // A resize from outside reaches the bench once Qt has finished its own. (The
+                // window is never made smaller than designed.)
+                dynamic_cast<forms::qt::QtWindowPeer&>(form.peer()).window()->resize(900, 560);
+                QTRY_COMPARE(form.ScaleWidth(), 900.0F);
+                QTRY_COMPARE(float(form.Image1.Width), 900 * 0.2F);
             }
             hiddenAtOnce = !form.lbl_a.Visible && !form.Lbl_b.Visible;
             QObject::connect(&watch, &QTimer::timeout, [&] { afterLayout.push_back(form.lbl_a.Visible || form.Lbl_b.Visible); });

@@ -140,10 +140,10 @@ private slots:
         QStringList file;
         for (QAction* action : menus[0]->menu()->actions())
             file << (action->isSeparator() ? "-" : action->text());
-        // The reference, then the measurement journal and the recording of a run.
-        QCOMPARE(file, (QStringList{"Справка", "-", "Журнал измерений", "Записать показания"}));
-        QCOMPARE(menus[0]->menu()->actions()[2]->shortcut(), QKeySequence("Ctrl+J"));
-        QCOMPARE(menus[0]->menu()->actions()[3]->shortcut(), QKeySequence("Ctrl+R"));
+        // The reference, the place, then the measurement journal and the recording of a run.
+        QCOMPARE(file, (QStringList{"Справка", "-", "Место измерения", "-", "Журнал измерений", "Записать показания"}));
+        QCOMPARE(menus[0]->menu()->actions()[4]->shortcut(), QKeySequence("Ctrl+J"));
+        QCOMPARE(menus[0]->menu()->actions()[5]->shortcut(), QKeySequence("Ctrl+R"));
         QStringList help;
         for (QAction* action : menus[1]->menu()->actions())
             help << (action->isSeparator() ? "-" : action->text());

@@ -32,7 +32,7 @@ void Form1::raschet()
         const std::string shown = forms::Format(std::fabs(I), texts::ammeterPattern);
         Picture_A.Print(shown);
         // Read out as shown, with the unit.
-        reading = shown.substr(shown.find_first_not_of(' ')) + " " + texts::tr(texts::unitAmpere);
+        reading = texts::withUnit(shown.substr(shown.find_first_not_of(' ')), texts::unitAmpere);
         strelka();
     }
     Picture_A.Access = {forms::AccessibleRole::Meter, texts::tr(texts::accessAmmeter), reading};

@@ -129,8 +129,8 @@ public:
     virtual std::vector<std::string> preferredLanguages() const = 0;
     virtual FrontEnd frontEnd() const = 0;
     // Opens a document (an absolute path) in the viewer the user chose for its kind, without
-    // waiting; false if nothing could be started to show it.
-    virtual bool openDocument(const std::string& path) = 0;
+    // waiting; `verdict` hears whether it opened, at once or later from the event loop.
+    virtual void openDocument(const std::string& path, std::function<void(bool opened)> verdict) = 0;
     // The absolute folder of the running program's executable, UTF-8.
     virtual std::string programDirectory() const = 0;
     // Flushes what is pending on the display and leaves the process at once.

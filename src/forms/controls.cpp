@@ -46,7 +46,7 @@ std::string Label::accessibleValue() const
 
 std::string HScrollBar::accessibleValue() const
 {
-    return std::to_string(Value) + (Unit.empty() ? "" : " " + Unit);
+    return ValueText ? ValueText(Value) : std::to_string(Value);
 }
 
 namespace {

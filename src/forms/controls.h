@@ -159,10 +159,11 @@ public:
     Property<std::int16_t> SmallChange{this, 1};
     Property<std::int16_t> LargeChange{this, 1};
     std::function<void()> Change;
-    // The unit of the value as read out, such as "Ом"; none for a bare number.
-    std::string Unit;
+    // The value as read out, with its unit ("9 ом"), made from the value; the bare number
+    // when unset.
+    std::function<std::string(int value)> ValueText;
 
-    // The value and its unit.
+    // The value as read out.
     std::string accessibleValue() const override;
 
     // From the widget: the user released the thumb, clicked an arrow or the track, or
@@ -242,7 +243,8 @@ private:
     std::unique_ptr<TimerPeer> peer_;
 };
 
-// A menu or menu item; "&" in the caption marks the access key, "-" is a separator.
+// A menu or menu item; "&" in the caption marks the access key, "-" is a separator. An item
+// with items of its own opens them as a submenu.
 class MenuItem {
 public:
     MenuItem(Form& owner, std::string name, std::string caption);

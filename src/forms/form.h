@@ -54,6 +54,10 @@ public:
     bool MaxButton = true;
     // Escape closes the window, as it closes a dialog box.
     bool EscapeCloses = false;
+    // The smallest client area, in pixels, that the user can size the window to while it is
+    // sizable; 0 × 0 leaves it to the window manager.
+    double MinClientWidth = 0;
+    double MinClientHeight = 0;
 
     void Move(float left, float top);
     void Move(float left, float top, float width, float height);

@@ -106,11 +106,18 @@ void resetEnding()
     endingNow = false;
 }
 
-bool OpenDocument(const std::string& path)
+void OpenDocument(const std::string& path, OpenVerdict verdict)
 {
+    // The verdict is handled as an event is: counted among the nested handlers, and not at
+    // all once the program is ending.
+    OpenVerdict heard = [verdict = std::move(verdict)](bool opened) {
+        if (!ending())
+            runHandler([&] { verdict(opened); });
+    };
     if (openFunction)
-        return openFunction(path);
-    return backend().openDocument(path);
+        openFunction(path, std::move(heard));
+    else
+        backend().openDocument(path, std::move(heard));
 }
 
 void setOpenFunction(OpenFunction function)

@@ -59,9 +59,12 @@ void setEndFunction(EndFunction function);
 void resetEnding();
 
 // Opens a document, given by its absolute path, in the viewer the user chose for its kind,
-// without waiting for it. Returns false if nothing could be started to show it.
-bool OpenDocument(const std::string& path);
-using OpenFunction = std::function<bool(const std::string& path)>;
+// without waiting for it. `verdict` hears whether it opened: at once where that is known at
+// once, else later, as an event of its own, once the desktop's opener has answered; the
+// program goes on meanwhile. It is not heard once the program is ending.
+using OpenVerdict = std::function<void(bool opened)>;
+void OpenDocument(const std::string& path, OpenVerdict verdict);
+using OpenFunction = std::function<void(const std::string& path, OpenVerdict verdict)>;
 // Replaces the opener, for tests; an empty function restores the front end's own.
 void setOpenFunction(OpenFunction function);
 

@@ -1,14 +1,12 @@
 // The compass needle: deflected by α with tan α = B_coil / B_h for the present current.
 #include "window/form1.h"
 
-#include "window/constants.h"
-
 #include <cmath>
 
 // Turns the needle to the deflection for the current I, once the answers are written.
 void Form1::strelka()
 {
-    k_alpha = bench::tangentPerAmpere;
+    k_alpha = tangentPerAmpere();
     dlina_S = radius2;
     Line17.X1 = x_centr;
     Line17.Y1 = y_centr;

@@ -62,19 +62,42 @@ std::string documentPath(const std::string& name)
     return documentPath(name, texts::language());
 }
 
-// Opens the document for the student, or tells the student why it did not open: the file
-// that could not be shown (the language's own where that is the one found), or the document
-// that is missing.
+namespace {
+
+// Tells the student that a document did not open: `what` says why, naming `file`. On the
+// desktop the message ends with the folder the documents lie in; the page's documents folder is
+// the program's own, nothing the student can look into, so there the site is told which file it
+// lacks (`lacking`, empty when it has the file).
+void tellNotOpened(const char* what, const std::string& file, const std::string& lacking)
+{
+    std::string text = texts::filled(texts::tr(what), file);
+    if (forms::frontEnd() == forms::FrontEnd::Browser) {
+        if (!lacking.empty())
+            text += std::string("\r\n") + texts::filled(texts::tr(texts::documentNotOnSite), lacking);
+    } else {
+        const std::string folder = documentsFolder();
+        text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
+    }
+    forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
+}
+
+} // namespace
+
+// Opens the document for the student, or tells the student why it did not open: the document
+// that is missing, or the file that nothing could show (the language's own where that is the
+// one found), once the desktop has answered.
 void openDocument(const std::string& name)
 {
     const std::string path = documentPath(name);
-    if (!path.empty() && forms::OpenDocument(path))
+    if (path.empty()) {
+        tellNotOpened(texts::documentMissing, name, documentName(name, texts::language()));
         return;
-    std::string text = texts::filled(path.empty() ? texts::tr(texts::documentMissing) : texts::tr(texts::documentNotOpened),
-                                     path.empty() ? name : std::filesystem::path(path).filename().string());
-    const std::string folder = documentsFolder();
-    text += std::string("\r\n") + texts::tr(texts::documentFolder) + (folder.empty() ? "?" : folder);
-    forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::documentTitle));
+    }
+    const std::string file = std::filesystem::path(path).filename().string();
+    forms::OpenDocument(path, [file](bool opened) {
+        if (!opened)
+            tellNotOpened(texts::documentNotOpened, file, {});
+    });
 }
 
 } // namespace help

@@ -28,9 +28,10 @@ std::string documentPath(const std::string& name, texts::Language language);
 // The same in the bench's language.
 std::string documentPath(const std::string& name);
 
-// Hands a course document, in the bench's language or else in Russian, to the desktop, which opens it in the viewer or editor the user
-// chose for its kind. If the document is missing, or nothing can show it, a message box says
-// which document it is and where it lies (or should lie), and the program goes on.
+// Hands a course document, in the bench's language or else in Russian, to the desktop, which
+// opens it in the viewer or editor the user chose for its kind; the program goes on at once.
+// If the document is missing, or the desktop answers that nothing could show it, a message
+// box says which document it is and where it lies (or should lie).
 void openDocument(const std::string& name);
 
 } // namespace help

@@ -12,23 +12,6 @@ namespace {
 
 constexpr const char* lineBreak = "\r\n";
 
-// Counts the characters of a UTF-8 text (not its bytes).
-int characterCount(const std::string& text)
-{
-    int count = 0;
-    for (const char byte : text)
-        if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-// Fills a line up with trailing spaces to the given number of characters.
-std::string padded(const std::string& line, int width)
-{
-    const int missing = width - characterCount(line);
-    return missing > 0 ? line + std::string(missing, ' ') : line;
-}
-
 } // namespace
 
 // Opens the reference on the tangent galvanometer in the desktop's PDF viewer.
@@ -56,7 +39,7 @@ void Form1::mnuHelpAvtors_Click()
     const int count = int(std::size(texts::authorsLines));
     for (int i = 0; i < count; ++i) {
         const std::string line = texts::tr(texts::authorsLines[i]);
-        caption += i + 1 < count ? padded(line, texts::authorsLineWidth) + lineBreak : line;
+        caption += i + 1 < count ? texts::padded(line, texts::authorsLineWidth) + lineBreak : line;
     }
     Form2().Label1.Caption = caption;
     Form2().Left = Left + (Width - Form2().Width) / 2;

@@ -1,13 +1,47 @@
 // The tangent-galvanometer bench in a web browser: starts the forms runtime on the page and
-// shows the main window, then handles the page's events until the program ends.
+// shows the main window, in the place the page's address asks for (?place=), then handles the
+// page's events until the program ends.
+#include "earth/places.h"
 #include "forms/runtime.h"
 #include "forms/web/backend.h"
 #include "window/form1.h"
+#include "window/language.h"
+#include "window/place_choice.h"
+
+#include <emscripten.h>
+
+#include <optional>
+#include <string>
+
+// The page's address query ("?lang=en&place=murmansk"), in at most size bytes.
+EM_JS(void, page_query, (char* out, int size), {
+  stringToUTF8(location.search, out, size);
+});
+
+// Says at the foot of the page, in the line that tells what did not load, what the address
+// asked for that the bench cannot do.
+EM_JS(void, page_note, (const char* text), {
+  var line = document.getElementById('status');
+  if (!line) return;
+  var note = UTF8ToString(text);
+  line.textContent = line.hidden ? note : line.textContent + ' ' + note;
+  line.style.whiteSpace = 'normal';
+  line.hidden = false;
+});
 
 int main()
 {
     forms::web::install();
     Form1 form;
+    char query[4096] = {};
+    page_query(query, sizeof query);
+    if (const std::optional<std::string> asked = place::queryParameter(query, "place")) {
+        const std::optional<earth::Place> found = earth::findPlace(*asked);
+        if (found)
+            form.setPlace(found);
+        else
+            page_note(place::pageNote(*asked, texts::language()).c_str());
+    }
     form.Show();
     while (!forms::ending())
         forms::WaitForEvents();

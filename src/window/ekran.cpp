@@ -94,6 +94,7 @@ void Form1::ekran()
     Lbl_b.Left = lbl_a.Left;
     lbl_a.Visible = false;
     Lbl_b.Visible = false;
+    placeName();
 
     // Wire from the source to the voltammeter.
     Line1.X1 = float(Image1.Width * 0.77 + Image1.Left);

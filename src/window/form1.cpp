@@ -57,10 +57,11 @@ void setUpLabel(forms::Label& label, const char* caption, const char* tip, const
 }
 
 void setUpSlider(forms::HScrollBar& slider, std::int16_t min, std::int16_t max, std::int16_t value,
-                 std::int16_t largeChange, int tabIndex, const char* name, const char* unit)
+                 std::int16_t largeChange, int tabIndex, const char* name, const texts::UnitForms* unit)
 {
     slider.Access = {forms::AccessibleRole::Slider, tr(name)};
-    slider.Unit = tr(unit);
+    if (unit)
+        slider.ValueText = [unit](int value) { return texts::withUnit(std::to_string(value), *unit); };
     slider.Min = min;
     slider.Max = max;
     slider.Value = value;
@@ -81,6 +82,7 @@ void setUpPicture(forms::Image& image, const char* resource, const char* tip)
 Form1::Form1() : forms::Form(800, 450)
 {
     setUpDesign();
+    setUpPlaces();
     connectHandlers();
 }
 
@@ -92,6 +94,11 @@ void Form1::setUpDesign()
     BorderStyle = 2;
     MinButton = false;
     MaxButton = false;
+    // Never smaller than designed: the source's value labels are a fortieth of the bench's
+    // width, and two digits of their 14 pt type (19 pixels of ink) fit in them, within their
+    // borders, only from 800 pixels on; the bench is as wide as 16/9 of its height at most.
+    MinClientWidth = 800;
+    MinClientHeight = 450;
     BackColor = bench::benchGrey;
     ForeColor = bench::black;
     ScaleMode = 3;
@@ -102,7 +109,7 @@ void Form1::setUpDesign()
     const auto compassMark = [](const char* mark) { return tr(texts::compassContext, mark); };
 
     place(HScroll1, 512, 328, 57, 25);
-    setUpSlider(HScroll1, 1, 20, 5, 1, 4, texts::accessSlowdown, "");
+    setUpSlider(HScroll1, 1, 20, 5, 1, 4, texts::accessSlowdown, nullptr);
 
     place(Picture_A, 96, 344, 60, 25);
     Picture_A.SurfaceFont = times(14.25);
@@ -114,11 +121,11 @@ void Form1::setUpDesign()
     Picture_A.AutoRedraw = true;
 
     place(HScroll4, 128, 80, 25, 9);
-    setUpSlider(HScroll4, 0, 20, 0, 1, 2, texts::accessInternal, texts::unitOhm);
+    setUpSlider(HScroll4, 0, 20, 0, 1, 2, texts::accessInternal, &texts::unitOhm);
     place(HScroll3, 72, 80, 25, 9);
-    setUpSlider(HScroll3, 4, 12, 4, 1, 1, texts::accessEmf, texts::unitVolt);
+    setUpSlider(HScroll3, 4, 12, 4, 1, 1, texts::accessEmf, &texts::unitVolt);
     place(HScroll2, 256, 32, 160, 12);
-    setUpSlider(HScroll2, 0, 100, 0, 5, 0, texts::accessRheostat, texts::unitOhm);
+    setUpSlider(HScroll2, 0, 100, 0, 5, 0, texts::accessRheostat, &texts::unitOhm);
 
     placeLine(Line17, 640, 208, 640, 144, bench::needleBlue);
 
@@ -207,6 +214,9 @@ void Form1::setUpDesign()
     mnuFileSpravka3.Caption = tr(texts::menuSlideWire);
     mnuHelpSep1.Caption = "-";
     mnuFilesHistory.Caption = tr(texts::menuWheatstone);
+    mnuFileSep2.Caption = "-";
+    mnuFilePlace.Caption = tr(texts::menuPlace);
+    mnuFileSep3.Caption = "-";
     mnuFileJournal.Caption = tr(texts::menuJournal);
     mnuFileJournal.Shortcut = "Ctrl+J";
     mnuFileRecord.Caption = tr(texts::menuRecord);

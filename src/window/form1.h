@@ -3,6 +3,7 @@
 // current and answer the menus. Each routine is defined in the folder of its subsystem.
 #pragma once
 
+#include "earth/places.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "window/form2.h"
@@ -10,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Form1 : public forms::Form {
 public:
@@ -59,7 +62,9 @@ public:
     forms::MenuItem mnuFileSpravka3{mnuFile, "mnuFileSpravka3", "", false};
     forms::MenuItem mnuHelpSep1{mnuFile, "mnuHelpSep1", "", false};
     forms::MenuItem mnuFilesHistory{mnuFile, "mnuFilesHistory", "", false};
-    forms::MenuItem mnuFileSep2{mnuFile, "mnuFileSep2", "-"};
+    forms::MenuItem mnuFileSep2{mnuFile, "mnuFileSep2", ""};
+    forms::MenuItem mnuFilePlace{mnuFile, "mnuFilePlace", ""};
+    forms::MenuItem mnuFileSep3{mnuFile, "mnuFileSep3", ""};
     forms::MenuItem mnuFileJournal{mnuFile, "mnuFileJournal", ""};
     forms::MenuItem mnuFileRecord{mnuFile, "mnuFileRecord", ""};
     forms::MenuItem mnuHelp{*this, "mnuHelp", ""};
@@ -69,12 +74,26 @@ public:
     forms::MenuItem mnuHelpAvtors{mnuHelp, "mnuHelpAvtors", ""};
     forms::MenuItem mnuHelpAbout{mnuHelp, "mnuHelpAbout", ""};
 
+    // The place's name on the bench while a place is chosen; there is none in the laboratory.
+    std::unique_ptr<forms::Label> Lbl_place;
+
     // The authors window, created and loaded when first touched.
     ::Form2& Form2();
     bool form2Loaded() const { return form2_ && form2_->isLoaded(); }
     // The measurement journal, created when first opened; its rows stay while the bench runs.
     ::Form3& Form3();
     bool form3Loaded() const { return form3_ && form3_->isLoaded(); }
+
+    // --- The place (window/place.cpp) ---
+    // Sets the bench in a place, where the Earth's field is the model's for this year, or back
+    // in the laboratory (nothing), and recalculates the needle and the answers.
+    void setPlace(const std::optional<earth::Place>& place);
+    const std::optional<earth::Place>& chosenPlace() const { return place_; }
+    // The horizontal component of the Earth's field the bench stands in, µT, and the tangent of
+    // the needle's deflection per ampere it gives with the coil: 20.4 µT and 1.7190657 per
+    // ampere in the laboratory.
+    double horizontalField() const;
+    double tangentPerAmpere() const;
 
     // --- Circuit and controls ---
     std::int16_t Edc = 0;        // EMF of the source, V (4 to 12)
@@ -128,6 +147,7 @@ public:
     float layoutWidth() const;               // the width the bench is laid out for
     void ekran_0();                          // locks or unlocks the window by the source switch
     void opisanie();                         // tells assistive technology what the bench shows
+    void placeName();                        // lays the place's name out under the voltammeter
 
     // --- Circuit (circuit/) ---
     void raschet();                          // computes the current, shows it, guards the coil
@@ -166,9 +186,13 @@ public:
 
 private:
     void setUpDesign();
+    void setUpPlaces();
     void connectHandlers();
     std::unique_ptr<::Form2> form2_;
     std::unique_ptr<::Form3> form3_;
+    std::optional<earth::Place> place_;    // the place chosen; nothing in the laboratory
+    double placeField_ = 0;                // the horizontal field there, µT
+    std::vector<std::unique_ptr<forms::MenuItem>> placeItems_; // the places' menu
     bool revealWaiting_ = false;  // a reveal waits out its two seconds
     bool chargesRunning_ = false; // a run of the charges is under way
     bool resizedWhileRunning_ = false; // the window was resized while the charges ran

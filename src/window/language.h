@@ -32,11 +32,24 @@ const char* tr(std::string_view context, const char* text);
 // A text with `value` in place of its %1; a text without %1 is given back as it is.
 std::string filled(const char* text, const std::string& value);
 
+// The four forms of a unit as texts.h gives them (texts::unitOhm).
+using UnitForms = const char* const[4];
+
+// The number as shown ("1", "22", "0,094") and its unit as a word, in the form the language
+// gives the unit after that number: «1 ом», «2 ома», «5 ом», «0,094 ампера»; "1 ohm", "2 ohms".
+std::string withUnit(const std::string& number, const UnitForms& unit);
+std::string withUnit(const std::string& number, const UnitForms& unit, Language language);
+
 // A picture's resource name as the bench shows it ("images/source.svg"): the picture made anew
 // with its printed words in the bench's language, or in the one given, where the catalogue has
 // it ("images/source.en.svg"); the picture itself otherwise.
 const char* picture(const char* name);
 const char* picture(const char* name, Language language);
+
+// The number of characters of a UTF-8 text (not its bytes), and the text filled up with
+// trailing spaces to the given number of characters, for texts laid out in columns.
+int characterCount(const std::string& text);
+std::string padded(const std::string& text, int width);
 
 // The context of the compass marks, whose «В» is not the volt's.
 inline constexpr std::string_view compassContext = "compass";

@@ -21,6 +21,8 @@ inline constexpr const char* documentMissing = "Не найден докумен
 inline constexpr const char* documentNotOpened =
     "Не удалось открыть документ «%1»: на компьютере нет программы для его просмотра.";
 inline constexpr const char* documentFolder = "Папка документов: ";
+// In the browser, after documentMissing: the file the site of the bench should serve.
+inline constexpr const char* documentNotOnSite = "На сайте стенда нет файла %1.";
 // Printed when the program is started where no graphical display can be reached.
 inline constexpr const char* noDisplay =
     "Тангенс-гальванометр: нет графического дисплея, окно открыть негде.\n"
@@ -83,11 +85,14 @@ inline constexpr const char* accessRheostat = "Реостат";
 inline constexpr const char* accessEmf = "ЭДС источника";
 inline constexpr const char* accessInternal = "Внутреннее сопротивление источника";
 inline constexpr const char* accessSlowdown = "Замедление времени";
-// Units as words, as a speech synthesiser reads them after a number (it reads «Ω» as "omega").
-inline constexpr const char* unitOhm = "ом";
-inline constexpr const char* unitVolt = "вольт";
-// After the ammeter's three decimals.
-inline constexpr const char* unitAmpere = "ампера";
+// Units as words, as a speech synthesiser reads them after a number (it reads «Ω» as "omega"),
+// in the four forms Russian gives a unit, in this order: after 1 (21, 31…), after 2–4 (22–24…),
+// after 0 and 5–20 (25…), after a decimal fraction (0,094). texts::withUnit (window/language.h)
+// chooses the form by the language's rule; po/ translates each form in its context ("one",
+// "few", "many", "fraction").
+inline constexpr const char* unitOhm[] = {"ом", "ома", "ом", "ома"};
+inline constexpr const char* unitVolt[] = {"вольт", "вольта", "вольт", "вольта"};
+inline constexpr const char* unitAmpere[] = {"ампер", "ампера", "ампер", "ампера"};
 inline constexpr const char* accessAmmeter = "Амперметр";
 inline constexpr const char* accessSource = "Источник ЭДС";
 inline constexpr const char* accessOn = "включён";
@@ -125,6 +130,24 @@ inline constexpr const char* tipAmmeter = "Сила тока, А";
 inline constexpr const char* tipSource = "Источник ЭДС";
 inline constexpr const char* tipRheostat = "Реостат";
 inline constexpr const char* tipVoltammeter = "Вольтамперметр М2044. При включении соблюдайте полярность";
+
+// The place the bench stands in, when a teacher has chosen one: its name on the bench after
+// the prefix, the menu of places, and what the command line and the page say of a place they
+// do not know (the place asked for in place of %1; the ids of the table in place of %1).
+inline constexpr const char* placePrefix = "Место: ";
+inline constexpr const char* tipPlace = "Место измерения: поле Земли здесь по Мировой магнитной модели";
+inline constexpr const char* accessPlace = "Место измерения";
+inline constexpr const char* menuPlace = "Место измерения";
+inline constexpr const char* menuLaboratory = "Лаборатория (по умолчанию)";
+inline constexpr const char* placeUnknown = "Неизвестное место «%1».";
+inline constexpr const char* placeChoices =
+    "Места: %1.\n"
+    "Или точка ШИРОТА,ДОЛГОТА в градусах: широта от −90 до 90, долгота от −180 до 360 (например, 55.7558,37.6173).";
+inline constexpr const char* placeDefaultBench = "Стенд открыт в лаборатории, без места.";
+// The table the command line prints for a teacher: the model and the date (%1 the model's
+// name, %2 the year), then the columns.
+inline constexpr const char* placesHeading = "Горизонтальная составляющая поля Земли Bг по модели %1 на 1 января %2 г.";
+inline constexpr const char* placesColumns = "место|название|по-английски|широта|долгота|Bг, мкТл";
 
 // Menu captions; "&" marks the access key.
 inline constexpr const char* menuFile = "&Файл";

@@ -4,15 +4,17 @@
 # licences; the desktop's validators accept
 # them; the installed program, started from an unrelated folder, hands its installed reference
 # to the desktop's opener from File > Справка; `cpack -G DEB` builds a package that depends on
-# the Debian runtime libraries only and that lintian passes without an error or a warning.
-# When the build has Debian's hardening flags (BENCH_DEBIAN_BUILDFLAGS), the packaged program
-# is checked to carry them.
-# Usage: test_install.sh BUILD_DIR APP_ID VERSION
+# the Debian runtime libraries only, whose version carries a Debian revision, and that lintian
+# passes without an error or a warning. A plain Release build of the same sources is configured
+# with Debian's hardening flags by default; when this build has them (BENCH_DEBIAN_BUILDFLAGS),
+# the packaged program is checked to carry them.
+# Usage: test_install.sh BUILD_DIR APP_ID VERSION PACKAGE_VERSION
 # (CMAKE_COMMAND and CPACK_COMMAND name the tools if they are not the ones on the PATH.)
 source "$(dirname "$0")/../realwindow/window_test_lib.sh"
 BUILD=$(realpath "$1")
 APP_ID=$2
 VERSION=$3
+PACKAGE_VERSION=$4
 CMAKE=${CMAKE_COMMAND:-cmake}
 CPACK=${CPACK_COMMAND:-cpack}
 SOURCE=$(realpath "$(dirname "$0")/../..")
@@ -32,20 +34,27 @@ expected_files() {
         for size in 16 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
         echo "share/tangent-galvanometer/spravka1.pdf"
         echo "share/tangent-galvanometer/uprav.pdf"
+        echo "share/tangent-galvanometer/spravka1.html"
+        echo "share/tangent-galvanometer/uprav.html"
         echo "share/tangent-galvanometer/instruction.txt"
         echo "share/tangent-galvanometer/spravka1.en.pdf"
         echo "share/tangent-galvanometer/uprav.en.pdf"
+        echo "share/tangent-galvanometer/spravka1.en.html"
+        echo "share/tangent-galvanometer/uprav.en.html"
         echo "share/tangent-galvanometer/instruction.en.txt"
         echo "share/doc/tangent-galvanometer/LICENSE"
         echo "share/doc/tangent-galvanometer/LICENSE-LiberationSerif.txt"
         echo "share/doc/tangent-galvanometer/copyright"
-        echo "share/doc/tangent-galvanometer/changelog.gz"
+        echo "share/doc/tangent-galvanometer/changelog.Debian.gz"
         echo "share/doc/tangent-galvanometer/teachers.pdf"
         echo "share/doc/tangent-galvanometer/teachers.en.pdf"
+        echo "share/doc/tangent-galvanometer/teachers.html"
+        echo "share/doc/tangent-galvanometer/teachers.en.html"
         echo "share/man/man1/tangent-galvanometer.1.gz"
         echo "share/man/ru/man1/tangent-galvanometer.1.gz"
         echo "share/doc-base/tangent-galvanometer-teachers"
         echo "share/doc-base/tangent-galvanometer-teachers-en"
+        echo "share/lintian/overrides/tangent-galvanometer"
     } | LC_ALL=C sort
 }
 
@@ -64,9 +73,13 @@ check "the installed program is executable" [ -x "$PREFIX/bin/tangent-galvanomet
 no_search_path() { ! readelf -d "$PREFIX/bin/tangent-galvanometer" | grep -Eq 'RPATH|RUNPATH'; }
 check "the installed program carries no library search path of its own" no_search_path
 
+# A document's web page: in its language (Russian where the name gives none), with a heading.
+web_page() { grep -q "<html lang=\"${2:-ru}\">" "$1" && grep -q "<h1" "$1"; }
 for doc in tangent-galvanometer/spravka1 tangent-galvanometer/uprav doc/tangent-galvanometer/teachers; do
     for language in "" .en; do
         check "$doc$language.pdf is a PDF" [ "$(head -c 5 "$PREFIX/share/$doc$language.pdf" 2>/dev/null)" = "%PDF-" ]
+        check "$doc$language.html is a web page in its language with its headings" \
+            web_page "$PREFIX/share/$doc$language.html" "${language#.}"
     done
 done
 for instruction in instruction.txt instruction.en.txt; do
@@ -110,9 +123,10 @@ check "the copyright file covers the Liberation fonts under the full SIL OFL 1.1
 
 # gzip -9n: the header holds no file name and no time stamp, and says "best compression".
 gzip_9n() { [ "$(head -c 9 "$1" | od -An -tx1 | tr -d ' \n')" = "1f8b08000000000002" ] && gzip -t "$1"; }
-check "changelog.gz is compressed with gzip -9n" gzip_9n "$DOC/changelog.gz"
-changelog_version() { zcat "$DOC/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null; }
-check "the changelog's newest entry is the program's version $VERSION" [ "$(changelog_version)" = "$VERSION" ]
+check "changelog.Debian.gz is compressed with gzip -9n" gzip_9n "$DOC/changelog.Debian.gz"
+changelog_version() { zcat "$DOC/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version 2>/dev/null; }
+check "the changelog's newest entry is the package's version $PACKAGE_VERSION" \
+    [ "$(changelog_version)" = "$PACKAGE_VERSION" ]
 for page in man1 ru/man1; do
     MANPAGE=$PREFIX/share/man/$page/tangent-galvanometer.1.gz
     check "the $page manual page is compressed with gzip -9n" gzip_9n "$MANPAGE"
@@ -224,6 +238,24 @@ kill "$APP_PID" 2>/dev/null
 wait "$APP_PID" 2>/dev/null
 APP_PID=""
 
+# --- A plain Release build is hardened ------------------------------------------------------
+
+# Configured only: its compile commands and link flags are what the build would use.
+release_configured() {
+    "$CMAKE" -S "$SOURCE" -B "$WORK/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$WORK/release.log" 2>&1 || { cat "$WORK/release.log"; return 1; }
+}
+check "a plain Release build configures" release_configured
+compiled_with() { grep -F '"command"' "$WORK/release/compile_commands.json" | grep -F 'src/main.cpp' | grep -q -- "$1"; }
+linked_with() { grep -A8 '^build bin/tangent-galvanometer:' "$WORK/release/build.ninja" | grep '^ *LINK_FLAGS' | grep -q -- "$1"; }
+check "it takes Debian's build flags by default" grep -qx 'BENCH_DEBIAN_BUILDFLAGS:BOOL=ON' "$WORK/release/CMakeCache.txt"
+check "the program is compiled with fortified C library calls" compiled_with '-D_FORTIFY_SOURCE='
+check "and the stack protector" compiled_with '-fstack-protector-strong'
+check "and linked with read-only relocations" linked_with '-z,relro'
+check "and immediate binding" linked_with '-z,now'
+check "at the Release build's optimisation" compiled_with '-O3'
+rm -rf "$WORK/release"
+
 # --- The Debian package --------------------------------------------------------------------
 
 build_deb() {
@@ -241,12 +273,18 @@ if [ -n "${DEB:-}" ] && [ -f "$DEB" ]; then
     echo "  $(basename "$DEB"): $(stat -c %s "$DEB") bytes"
     echo "  Depends: $depends"
     echo "  Recommends: $(field Recommends)"
-    check "the package is tangent-galvanometer $VERSION" [ "$(field Package) $(field Version)" = "tangent-galvanometer $VERSION" ]
+    check "the package is tangent-galvanometer $PACKAGE_VERSION, the program's version with a Debian revision" \
+        [ "$(field Package) $(field Version)" = "tangent-galvanometer $PACKAGE_VERSION" ]
+    named_by_version() { [[ "$(basename "$DEB")" == "tangent-galvanometer_${PACKAGE_VERSION}_"*.deb ]]; }
+    check "the package's file is named by that version" named_by_version
     for library in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 libc6; do
         check "the package depends on $library" grep -Eq "(^|, )$library( |,|$)" <<<"$depends"
     done
     check "the package depends on no development package" bash -c '! grep -q -- "-dev\b" <<<"$1"' _ "$depends"
-    check "the package recommends xdg-utils" [ "$(field Recommends)" = "xdg-utils" ]
+    recommends() { grep -Eq "(^|, )$1(,|$)" <<<"$(field Recommends)"; }
+    check "the package recommends xdg-utils" recommends "xdg-utils"
+    check "and a PDF viewer, any one" recommends "evince \| atril \| okular \| mupdf \| pdf-viewer"
+    check "and a desktop text editor" recommends "gnome-text-editor \| gedit \| mousepad \| pluma \| kate \| featherpad"
     packaged_files() { dpkg-deb --fsys-tarfile "$DEB" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort; }
     check "the package holds the install's files under /usr" diff <(expected_files) <(packaged_files)
     stripped() { dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/bin/tangent-galvanometer >"$WORK/packaged-program" &&
@@ -262,6 +300,7 @@ if [ -n "${DEB:-}" ] && [ -f "$DEB" ]; then
     check "lintian finds no error and no warning in the package" bash -c '! grep -Eq "^[EW]: " "$1"' _ "$WORK/lintian.log"
 
     # The build's own setting of the Debian build flags, and what the packaged program carries.
+    # (The tests' own build is a Debug build with the sanitizers, which leaves them out.)
     if grep -qx 'BENCH_DEBIAN_BUILDFLAGS:BOOL=ON' "$BUILD/CMakeCache.txt"; then
         check "lintian reports no missing hardening in the packaged program" \
             bash -c '! grep -q "hardening-no" "$1"' _ "$WORK/lintian.log"

@@ -1,6 +1,6 @@
 # Prints, one a line, what a window of the bench says through AT-SPI: the names of its
-# parts (labels, buttons) and the text they hold. Usage: atspi_texts.py TITLE — the window
-# whose name is TITLE; waits for it up to 20 seconds. Run with Debian's /usr/bin/python3
+# parts (labels, buttons), what they read out and the text they hold. Usage:
+# atspi_texts.py TITLE — the window whose name is TITLE; waits for it up to 20 seconds. Run with Debian's /usr/bin/python3
 # (python3-pyatspi).
 import sys
 import time
@@ -30,6 +30,8 @@ def said(found):
     for part in walk(found):
         if part.name:
             lines.append(part.name)
+        if part.description:
+            lines.append(part.description)
         try:
             text = part.queryText()
         except NotImplementedError:

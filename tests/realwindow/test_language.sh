@@ -50,7 +50,7 @@ bench_in() {
     wait_for "the first notch" 10 moved
     xdotool click 4
     check "$language: the overload message, titled «$ERROR»" wait_for "the message" 10 box_shown "$ERROR"
-    check "$language: the message says so, with its button" says "$ERROR" "$OVERLOAD" "$OK"
+    check "$language: the message says so, with its button" says "$ERROR" "${OVERLOAD[@]}" "$OK"
     xdotool windowfocus --sync "$(box "$ERROR")" 2>/dev/null
     xdotool key Return
     check "$language: after the message the source is off" wait_for "the unlocked caption" 10 titled "$MAIN"
@@ -70,7 +70,7 @@ FIRST_WORD="Моделирование"
 MAIN="Моделирование определения горизонтальной составляющей индукции магнитного поля Земли"
 LOCKED="При работе размер окна изменить нельзя!"
 ERROR="Ошибка"
-OVERLOAD="Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!"
+OVERLOAD=("Такой ток сожжёт тангенс-гальванометр! Измените сопротивление!")
 OK="ОК"
 QUIT="На Выход"
 QUESTION="Вы абсолютно уверены?"
@@ -83,7 +83,8 @@ FIRST_WORD="Determining"
 MAIN="Determining the horizontal component of the Earth's magnetic field: a simulation"
 LOCKED="The window cannot be resized while the circuit is on!"
 ERROR="Error"
-OVERLOAD="Such a current would burn out the tangent galvanometer! Change the resistance!"
+# In English the message breaks its line between its two sentences.
+OVERLOAD=("Such a current would burn out the tangent galvanometer!" "Change the resistance!")
 OK="OK"
 QUIT="Quit"
 QUESTION="Are you quite sure you want to quit?"

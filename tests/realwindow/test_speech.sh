@@ -1,14 +1,13 @@
 # The bench heard through a real screen reader, as a blind student works it from the keyboard
 # alone: Orca reads the program in a private Xvfb with a window manager, a private session bus
 # and the accessibility bus, speaking through speech-dispatcher's silent output, and each step's
-# keys must make it say the step's words (the lines Orca logs as "SPEECH OUTPUT"). Orca itself
-# speaks English, so that its own words cannot stand in for the bench's Russian.
+# keys must make it say the step's words (the lines Orca logs as "SPEECH OUTPUT"; speech_lib.sh).
 # Usage: test_speech.sh PROGRAM
 if [ -z "${BENCH_SPEECH_SESSION:-}" ]; then
     BENCH_SPEECH_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/window_test_lib.sh"
-HERE=$(cd "$(dirname "$0")" && pwd)
+source "$(dirname "$0")/speech_lib.sh"
 PROGRAM=$1
 
 start_display
@@ -16,64 +15,8 @@ openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
 start_accessibility_bus
 
-# Orca's settings and speech-dispatcher's, with its silent output, in a home of their own.
-SPEECH_HOME=$SHOT_DIR/home
-mkdir -p "$SPEECH_HOME/.config/speech-dispatcher" "$SPEECH_HOME/orca" "$SPEECH_HOME/run"
-printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' >"$SPEECH_HOME/.config/speech-dispatcher/speechd.conf"
-SPOKEN=$SHOT_DIR/orca.log
-env -u LANGUAGE -u LC_ALL LANG=C.UTF-8 HOME="$SPEECH_HOME" XDG_CONFIG_HOME="$SPEECH_HOME/.config" \
-    XDG_RUNTIME_DIR="$SPEECH_HOME/run" \
-    /usr/bin/python3 "$HERE/orca_logged.py" "$SPOKEN" -u "$SPEECH_HOME/orca" >"$SHOT_DIR/orca.out" 2>&1 &
-ORCA_PID=$!
-stop_all() {
-    kill "$ORCA_PID" "$WM_PID" 2>/dev/null
-    wait "$ORCA_PID" "$WM_PID" 2>/dev/null
-    local speechd
-    speechd=$(cat "$SPEECH_HOME/run/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null)
-    [ -n "$speechd" ] && kill "$speechd" 2>/dev/null
-    cleanup
-}
-trap stop_all EXIT
-
-# What Orca has said since line MARK of its log, one utterance a line.
-MARK=0
-said() {
-    tail -n +$((MARK + 1)) "$SPOKEN" 2>/dev/null | awk '
-        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]/ { if (text != "") print text; text = "" }
-        /SPEECH OUTPUT: / { sub(/^.*SPEECH OUTPUT: /, ""); text = $0; next }
-        text != "" { text = text " " $0 }
-        END { if (text != "") print text }'
-}
-spoke() { said | grep -qF -- "$1"; }
-not() { ! "$@"; }
-mark() { MARK=$(wc -l <"$SPOKEN"); }
-
-wait_for "Orca to start" 30 spoke "Screen reader on." || finish
-
-# step KEYS WORDS...: presses KEYS and waits for Orca to say each of WORDS; with no keys, waits
-# for what it says of the program as it starts. WORDS beginning with "!" must not have been said
-# by the time the rest has.
-step() {
-    local keys=$1 words
-    shift
-    if [ -n "$keys" ]; then
-        mark
-        xdotool key --delay 150 $keys
-    fi
-    for words in "$@"; do
-        if [ "${words:0:1}" = "!" ]; then
-            check "${keys:-start}: Orca does not say «${words:1}»" not spoke "${words:1}"
-            continue
-        fi
-        if wait_for "«$words»" 10 spoke "$words"; then
-            check "${keys:-start}: Orca says «$words»" true
-        else
-            check "${keys:-start}: Orca says «$words»" false
-            echo "Orca said:"
-            said | sed 's/^/    /'
-        fi
-    done
-}
+EXTRA_PIDS=$WM_PID
+start_orca
 
 # The bench in Russian: the whole experiment. Each row: keys, then what Orca must say.
 export LANGUAGE=ru
@@ -116,10 +59,7 @@ RUSSIAN=(
     "Escape|Реостат, 0 ом"
     "alt+F4|Вы абсолютно уверены?"
 )
-for row in "${RUSSIAN[@]}"; do
-    IFS='|' read -r -a fields <<<"$row"
-    step "${fields[@]}"
-done
+steps "${RUSSIAN[@]}"
 gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 xdotool key Return
 check "Enter answers the exit question with Yes: the program ends" wait_for "the program's end" 10 gone
@@ -132,8 +72,5 @@ ENGLISH=(
     "Tab Tab Tab Tab Tab|EMF source, off"
     "space|EMF source, on|Ammeter, 0.094 amperes"
 )
-for row in "${ENGLISH[@]}"; do
-    IFS='|' read -r -a fields <<<"$row"
-    step "${fields[@]}"
-done
+steps "${ENGLISH[@]}"
 finish

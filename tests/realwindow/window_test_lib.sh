@@ -55,6 +55,16 @@ start_display() {
     xdpyinfo >/dev/null 2>&1 || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
 }
 
+# start_window_manager: Openbox on the display, as on a desktop; it is told to go on exit.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    stop_wm() { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; cleanup; }
+    trap stop_wm EXIT
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for "the window manager" 10 wm_running
+}
+
 # wait_for "what" seconds command...: polls until the command succeeds or the deadline passes.
 wait_for() {
     local what=$1 seconds=$2
@@ -68,13 +78,14 @@ wait_for() {
     return 1
 }
 
-# start_program PROGRAM [TITLE]: sets APP_PID and MAIN_WINDOW, the window whose title TITLE (a
-# pattern) matches, the Russian bench's by default, and STARTED_NS.
+# start_program PROGRAM [TITLE [ARGUMENT...]]: sets APP_PID and MAIN_WINDOW, the window whose
+# title TITLE (a pattern) matches, the Russian bench's by default, and STARTED_NS; the program
+# is given the arguments after the title.
 start_program() {
     STARTED_NS=$(date +%s%N)
     local program title=${2:-Моделирование}
     program=$(realpath "$1")
-    (cd "$SHOT_DIR" && exec "$program") >"$SHOT_DIR/program.log" 2>&1 &
+    (cd "$SHOT_DIR" && exec "$program" "${@:3}") >"$SHOT_DIR/program.log" 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=""
     find_main() { MAIN_WINDOW=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1); [ -n "$MAIN_WINDOW" ]; }

@@ -49,9 +49,12 @@ EndRecorder::~EndRecorder()
 
 OpenRecorder::OpenRecorder(bool succeed)
 {
-    forms::setOpenFunction([this, succeed](const std::string& path) {
+    forms::setOpenFunction([this, succeed](const std::string& path, forms::OpenVerdict verdict) {
         opened.push_back(path);
-        return succeed;
+        if (holdVerdicts)
+            held.push_back(std::move(verdict));
+        else
+            verdict(succeed);
     });
 }
 

@@ -2,6 +2,7 @@
 // recorded, the end of the program and started programs recorded, the surface grabbed.
 #pragma once
 
+#include "forms/runtime.h"
 #include "forms/surface.h"
 
 #include <QColor>
@@ -46,13 +47,17 @@ public:
     int calls = 0;
 };
 
-// Records the documents handed to the desktop instead of opening them; each answers as
-// `succeed` says (false: nothing on the computer could show it).
+// Records the documents handed to the desktop instead of opening them; each answers at once
+// as `succeed` says (false: nothing on the computer could show it), or, while `holdVerdicts`
+// is set, not until the test calls its verdict from `held`, as the desktop's opener answers
+// once it has ended.
 class OpenRecorder {
 public:
     explicit OpenRecorder(bool succeed = true);
     ~OpenRecorder();
     std::vector<std::string> opened;
+    bool holdVerdicts = false;
+    std::vector<forms::OpenVerdict> held;
 };
 
 // The form's client area as shown: both layers and the lightweight controls (no windowed

@@ -99,7 +99,9 @@ async function listen(page) {
     const region = document.getElementById('announcements');
     window.heard = [];
     new MutationObserver((changes) => {
-      for (const change of changes) for (const node of change.addedNodes) window.heard.push(node.textContent);
+      for (const change of changes) {
+        for (const node of change.addedNodes) for (const line of node.children) window.heard.push(line.textContent);
+      }
     }).observe(region, { childList: true });
   });
   const heard = () => page.evaluate(() => window.heard);

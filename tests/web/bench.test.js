@@ -197,7 +197,7 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   });
   assert.deepEqual(await size(), await room(), 'the canvas fills the browser window');
   assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight), 700, 'nothing to scroll');
-  await page.setViewportSize({ width: 800, height: 600 });
+  await page.setViewportSize({ width: 900, height: 600 });
   await fills();
   const g = await bench.layout(page);
   assert.deepEqual(await needleAt(page, g, 0), blue, 'laid out again for the new width');
@@ -205,7 +205,8 @@ test('the window fills the browser window\'s width and height, and keeps its siz
   await bench.clickAt(page, g.sourceSpot);
   await page.waitForFunction((t) => document.title === t, texts.lockedCaption);
   const locked = await size();
-  // The last one is narrower and lower than the locked window: the page scrolls both ways.
+  // The last one is narrower and lower than the locked window: it is drawn scaled down to fit,
+  // and the page does not scroll.
   for (const viewport of [{ width: 1100, height: 700 }, { width: 700, height: 500 }]) {
     await page.setViewportSize(viewport);
     // The browser's resize event is handled before the frame after next; then the program has
@@ -214,9 +215,21 @@ test('the window fills the browser window\'s width and height, and keeps its siz
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     await bench.roundTrip(page);
     assert.deepEqual(await size(), locked, `locked: the window keeps its size at ${viewport.width}×${viewport.height}`);
+    const scrolls = await page.evaluate(() => [document.scrollingElement.scrollWidth > innerWidth,
+      document.scrollingElement.scrollHeight > innerHeight]);
+    assert.deepEqual(scrolls, [false, false], `locked: nothing to scroll at ${viewport.width}×${viewport.height}`);
   }
 
   await bench.clickAt(page, g.sourceSpot);
+  // Unlocked in a browser window narrower than the bench's smallest window (800 × 450): laid out
+  // that wide, as high as the page's shape gives, and drawn scaled down with nothing to scroll.
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const page = document.scrollingElement;
+    return canvas.clientWidth === 800 && canvas.clientHeight >= 450
+      && page.scrollWidth <= innerWidth && page.scrollHeight <= innerHeight;
+  });
+  await page.setViewportSize({ width: 1000, height: 700 });
   await fills();
   assert.deepEqual(await size(), await room(), 'unlocked: the window takes the room again');
   assert.deepEqual(page.errors, []);

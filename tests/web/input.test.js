@@ -86,6 +86,36 @@ test('one click on the rheostat\'s arrow, one step, and one message at the step 
   await page.context().close();
 });
 
+// The keyboard repeats a key held down some 25 times a second: Space or Enter held on the
+// focused source (8 V over 7 Ω: too much current) presses it once, and the repeats do not
+// answer the message it raises.
+for (const key of ['Space', 'Enter']) {
+  test(`${key} held on the source is one press: one message, which its repeats leave open`, async () => {
+    const page = await bench.openBench(browser, server.url);
+    for (const move of ['Tab', 'Tab', 'Home', 'Shift+Tab', 'Shift+Tab', 'Home']) await page.keyboard.press(move);
+    for (let i = 0; i < 7; ++i) await page.keyboard.press('ArrowRight');
+    await bench.waitForSlider(page, 'Реостат', 7);
+    // On past the EMF, the internal resistance, the ammeter and the slowdown to the source.
+    for (let i = 0; i < 5; ++i) await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Источник ЭДС');
+    const dialogs = await bench.countDialogs(page);
+    await page.keyboard.down(key);
+    for (let i = 0; i < 25; ++i) {
+      await holdFor(page, 40);
+      await page.keyboard.down(key);
+    }
+    await page.keyboard.up(key);
+    await page.waitForSelector('.veil .dialog');
+    await bench.roundTrip(page);
+    assert.equal(await dialogs(), 1, 'one box opened');
+    assert.equal((await bench.dialog(page)).title, 'Ошибка', 'and it is still open');
+    await page.keyboard.press('Enter');
+    await checkOneMessage(page, dialogs, 7);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
 // Each takes the rheostat from where it stands to 7 Ω (8 V over 7 Ω: too much current) and
 // answers the box that opens.
 // Presses the mouse at (x, y) and holds it while the message box it raises is open, is

@@ -123,6 +123,7 @@ test('the served font holds every character of the English texts the program wri
   const written = catalogue.filter((e) => e.msgctxt !== 'page' && e.msgctxt !== 'picture');
   const characters = new Set(written.flatMap((e) => Array.from(e.msgstr)));
   for (const character of 'NSWEBh=µ') assert.ok(characters.has(character), `the texts are read: ${character}`);
-  const missing = [...characters].filter((character) => character !== '\n' && !held.has(character.codePointAt(0)));
+  // A line break (CR LF, as the program breaks its lines) is no character drawn.
+  const missing = [...characters].filter((character) => !'\r\n'.includes(character) && !held.has(character.codePointAt(0)));
   assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt)');
 });

@@ -1,7 +1,8 @@
 // The page where schools have it: served by any static server, opened from its folder
 // (file://, as from a USB stick or a shared folder), on a slow line, in a browser that cannot
-// run it. It says «Загрузка…» while it loads and, when it cannot start, why and what to do;
-// the first load stays light, the font it serves holds every character the program writes, and
+// run it, or with JavaScript turned off. It says «Загрузка…» while it loads, with how much has
+// arrived, and, when it cannot start, why and what to do; a document the site lacks is named as
+// its file; the first load stays light, the font it serves holds every character the program writes, and
 // the instruction reads as Russian whatever charset the server names.
 'use strict';
 const { test } = require('node:test');
@@ -74,6 +75,88 @@ test('while the program is on its way the page says «Загрузка…», and
   assert.equal((await note(page)).shown, false, 'the note goes once the bench shows');
   assert.deepEqual(page.errors, []);
   await page.context().close();
+});
+
+for (const [locale, label, shown] of [['ru-RU', 'Загрузка…', /^\d+\u00a0%$/], ['en-GB', 'Loading…', /^\d+%$/]]) {
+  test(`on a slow line the page shows how much of the program has arrived (${locale})`, async () => {
+    const context = await browser.newContext({ locale, viewport: { width: 1000, height: 700 } });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    // Every value the progress bar takes, as it takes it.
+    await page.addInitScript(() => {
+      window.progressSeen = [];
+      new MutationObserver(() => {
+        const bar = document.getElementById('progress');
+        if (!bar || bar.hidden) return;
+        const last = window.progressSeen[window.progressSeen.length - 1];
+        const now = { value: Number(bar.getAttribute('aria-valuenow')), text: bar.getAttribute('aria-valuetext'),
+          role: bar.getAttribute('role'), label: bar.getAttribute('aria-label'), shown: bar.querySelector('.percent').textContent };
+        if (!last || last.value !== now.value) window.progressSeen.push(now);
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['aria-valuenow', 'hidden'] });
+    });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 200, downloadThroughput: 256 * 1024, uploadThroughput: 64 * 1024 });
+    await page.goto(server.url);
+    await page.waitForSelector('#bench:not([hidden])', { timeout: 30000 });
+    const seen = await page.evaluate(() => window.progressSeen);
+    assert.ok(seen.length >= 3, `the bar moved ${seen.length} times`);
+    assert.ok(seen.some((p) => p.value > 0 && p.value < 100), 'part of the program shown as arrived');
+    for (let i = 1; i < seen.length; ++i) assert.ok(seen[i].value > seen[i - 1].value, 'the bar only grows');
+    assert.equal(seen[seen.length - 1].value, 100, 'all of it arrived');
+    for (const p of seen) {
+      assert.equal(p.role, 'progressbar');
+      assert.equal(p.label, label);
+      assert.match(p.text, shown);
+      assert.equal(p.shown, p.text, 'the percentage shown is the one told');
+    }
+    assert.equal(await page.locator('#progress').isVisible(), false, 'the bar goes once the bench shows');
+    assert.deepEqual(page.errors, []);
+    await context.close();
+  });
+}
+
+test('without JavaScript the page shows only the note that it needs JavaScript, in Russian and English, styled as its other notes', async () => {
+  const context = await browser.newContext({ locale: 'ru-RU', viewport: { width: 1000, height: 700 }, javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  const shown = await page.evaluate(() => Array.from(document.querySelectorAll('body > :not(noscript), noscript > *'))
+    .filter((element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden'
+      && element.textContent.trim() !== '')
+    .map((element) => element.id || element.className));
+  assert.deepEqual(shown, ['note'], 'the note alone');
+  const lines = await page.locator('.note p').evaluateAll((ps) => ps.map((p) => [p.lang, p.textContent]));
+  assert.deepEqual(lines, [
+    ['ru', 'Стенду нужен JavaScript: включите его в настройках браузера и обновите страницу.'],
+    ['en', 'The bench needs JavaScript: turn it on in the browser\'s settings and reload the page.'],
+  ]);
+  assert.equal(await page.locator('.note').evaluate((note) => getComputedStyle(note).backgroundColor), 'rgb(255, 244, 194)',
+    'the colour of the page\'s other notes');
+  await context.close();
+});
+
+test('a document the site does not have is named as the file it lacks, with no folder of the program\'s', async () => {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'bench-site-'));
+  fs.cpSync(bench.siteDir, site, { recursive: true });
+  for (const name of ['uprav.pdf', 'uprav.en.pdf']) fs.rmSync(path.join(site, name), { force: true });
+  const index = path.join(site, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace(/, 'uprav\.pdf', 'uprav\.en\.pdf'/, ''));
+  const served = await bench.serveSite(site);
+  try {
+    const page = await bench.openBench(browser, served.url);
+    await page.getByRole('button', { name: 'Помощь' }).click();
+    await page.getByRole('menuitem', { name: 'Управление' }).click();
+    await page.waitForSelector('.veil .dialog');
+    const box = await bench.dialog(page);
+    assert.equal(box.text.replace(/\r?\n/g, '\n'), 'Не найден документ «uprav.pdf».\nНа сайте стенда нет файла uprav.pdf.');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  } finally {
+    await served.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
 });
 
 test('when the bench cannot start the page says why and what to do, in place of «Загрузка…»', async () => {

@@ -73,15 +73,19 @@ function frameRoom(page) {
 }
 
 // Sets the browser window's size and waits until the bench's window has taken the room the page
-// gives it there.
+// gives it there: all of it, or, where that is less than the bench's smallest window (800 × 450),
+// that window drawn scaled down to fit the page whole.
 async function resizeTo(page, viewport) {
   await page.setViewportSize(viewport);
   await page.waitForFunction((v) => innerWidth === v.width && innerHeight === v.height, viewport);
   await page.waitForFunction(() => {
     const canvas = document.querySelector('#bench .client > canvas');
-    const top = canvas.parentElement.getBoundingClientRect().top + scrollY;
-    return canvas.clientWidth === document.body.clientWidth
-      && canvas.clientHeight === Math.max(0, Math.floor(document.documentElement.clientHeight - top));
+    const drawn = canvas.getBoundingClientRect();
+    const width = document.body.clientWidth;
+    const height = Math.max(0, document.documentElement.clientHeight - drawn.top);
+    if (canvas.clientWidth < 800 || canvas.clientHeight < 450) return false;
+    if (drawn.width < canvas.clientWidth - 0.5) return drawn.right <= width + 0.5 && drawn.bottom <= drawn.top + height + 0.5;
+    return canvas.clientWidth === width && canvas.clientHeight === Math.floor(height);
   });
   await handled(page);
 }

@@ -25,7 +25,8 @@ function serveSite(dir = siteDir) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': fs.statSync(file).size });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
@@ -107,7 +108,9 @@ async function roundTrip(page) {
     await page.evaluate(([x, y]) => {
       const canvas = document.querySelector('#bench .client > canvas');
       const box = canvas.getBoundingClientRect();
-      canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: box.left + x, clientY: box.top + y, bubbles: true }));
+      const scale = box.width / canvas.offsetWidth;
+      canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: box.left + x * scale, clientY: box.top + y * scale,
+        bubbles: true }));
     }, [spot.x, spot.y]);
     await page.waitForFunction((tip) => document.querySelector('#bench .client > canvas').title === tip, tip);
   }
@@ -154,10 +157,20 @@ async function screenPixels(page, clip) {
   }, 'data:image/png;base64,' + png.toString('base64'));
 }
 
+// Where logical pixel (x, y) of the bench's canvas is on the page, the canvas drawn at any scale.
+async function onPage(page, spot) {
+  return page.evaluate(([x, y]) => {
+    const canvas = document.querySelector('#bench .client > canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.offsetWidth;
+    return { x: box.left + x * scale, y: box.top + y * scale };
+  }, [spot.x, spot.y]);
+}
+
 // Clicks the bench at logical pixel (x, y) of its canvas.
 async function clickAt(page, spot) {
-  const box = await page.locator('#bench .client > canvas').boundingBox();
-  await page.mouse.click(box.x + spot.x, box.y + spot.y);
+  const at = await onPage(page, spot);
+  await page.mouse.click(at.x, at.y);
 }
 
 // The colour [r, g, b] of the main canvas at logical pixel (x, y).
@@ -303,6 +316,6 @@ function useBench(ready) {
 
 module.exports = {
   siteDir, serveSite, launchBrowser, useBench, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
-  countDialogs, screenPixels, clickAt, pixel, waitForColour, ammeterShows, chargesOnTopWire, topWireDirection,
+  countDialogs, screenPixels, onPage, clickAt, pixel, waitForColour, ammeterShows, chargesOnTopWire, topWireDirection,
   dialog,
 };

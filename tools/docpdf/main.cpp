@@ -1,6 +1,9 @@
 // docpdf: renders a course document written in Markdown to an A4 PDF.
 //
 // Usage: docpdf <input.md> <output.pdf> <fonts-dir> [image-search-dir]
+//        docpdf <input.md> <output.html> <fonts-dir> [image-search-dir]
+//
+// An output named .html is the same document as a web page for a screen reader (writeHtml).
 //
 // The fonts directory must hold the bundled LiberationSerif-*.ttf files.
 // They are registered with the application and the system fonts are
@@ -530,6 +533,52 @@ QString documentTitle(const QTextDocument &doc, const QString &fallback)
     return fallback;
 }
 
+// The document as a web page, for a screen reader (a PDF made by Qt has no tags: no headings,
+// lists or tables a reader can move by): its headings, lists and tables as HTML elements, the
+// same text, in the language of its source (spravka1.en.md: English; spravka1.md: Russian), its
+// pictures written into the page so that it stands alone.
+bool writeHtml(QTextDocument *doc, const QString &inputPath, const QString &outputPath,
+               const QStringList &imageDirs)
+{
+    doc->setMetaInformation(QTextDocument::DocumentTitle,
+                            documentTitle(*doc, QFileInfo(inputPath).completeBaseName()));
+    const QStringList suffixes = QFileInfo(inputPath).completeSuffix().split(QLatin1Char('.'));
+    const QString language = suffixes.size() > 1 ? suffixes.first() : QStringLiteral("ru");
+    QString html = doc->toHtml();
+    html.replace(QStringLiteral("<html>"), QStringLiteral("<html lang=\"%1\">").arg(language));
+    // A table's first row is its header (a Markdown table always has one): its cells are
+    // header cells, which a screen reader names each cell of a column by.
+    for (qsizetype table = html.indexOf(QLatin1String("<table")); table >= 0;
+         table = html.indexOf(QLatin1String("<table"), table + 1)) {
+        const qsizetype rowEnd = html.indexOf(QLatin1String("</tr>"), table);
+        QString header = html.mid(table, rowEnd - table);
+        header.replace(QLatin1String("<td"), QLatin1String("<th")).replace(QLatin1String("</td>"), QLatin1String("</th>"));
+        html.replace(table, rowEnd - table, header);
+    }
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QString name = it.fragment().charFormat().toImageFormat().name();
+            QFile image(resolveImage(name, imageDirs));
+            if (!image.open(QIODevice::ReadOnly)) {
+                warn(QStringLiteral("image %1 not found or unreadable, left out").arg(name));
+                continue;
+            }
+            html.replace(QStringLiteral("src=\"%1\"").arg(name),
+                         QStringLiteral("src=\"data:image/%1;base64,%2\"")
+                             .arg(QFileInfo(name).suffix().toLower(),
+                                  QString::fromLatin1(image.readAll().toBase64())));
+        }
+    }
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly) || output.write(html.toUtf8()) < 0 || !output.commit()) {
+        warn(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -542,7 +591,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 4 || args.size() > 5) {
         std::fprintf(stderr,
-                     "usage: docpdf <input.md> <output.pdf> <fonts-dir> [image-search-dir]\n");
+                     "usage: docpdf <input.md> <output.pdf|output.html> <fonts-dir> [image-search-dir]\n");
         return ExitUsage;
     }
     const QString inputPath = args.at(1);
@@ -558,6 +607,15 @@ int main(int argc, char *argv[])
     QStringList imageDirs{QFileInfo(inputPath).absolutePath()};
     if (args.size() == 5)
         imageDirs.append(args.at(4));
+
+    if (outputPath.endsWith(QLatin1String(".html"))) {
+        QTextDocument doc;
+        QFont font{QString::fromLatin1(kFontFamily)};
+        font.setPointSizeF(kBodyPointSize + 1);
+        doc.setDefaultFont(font);
+        doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+        return writeHtml(&doc, inputPath, outputPath, imageDirs) ? ExitOk : ExitOutput;
+    }
 
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)) {

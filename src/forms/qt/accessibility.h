@@ -1,10 +1,10 @@
 // What assistive technology (a screen reader through AT-SPI, a screen magnifier) learns of the
 // window's controls: each slider, picture box and stand-in widget is shown with the role, name
-// and value its control's Access gives, and what the bench comes to show is announced as it
+// and value its control's Access gives, and what the program comes to show is announced as it
 // happens.
 //
 // A screen reader reads a control's name when the control takes the focus, so the name it is
-// given holds the value too ("Амперметр, 0,094 ампера"). A change of a focused control's name
+// given holds the value too (a reading "Meter, 0.5 amperes" whole). A change of a focused control's name
 // or value is not read out as it happens (Qt sends the object where the new text belongs), so
 // changes are announced by a notification that appears for them: a slider's new value with its
 // unit, and any other control that shows a new value, or shows again, by its name and value.

@@ -2,6 +2,7 @@
 
 #include "forms/qt/accessibility.h"
 #include "forms/qt/files.h"
+#include "forms/qt/held_keys.h"
 #include "forms/qt/widgets.h"
 #include "forms/qt/window.h"
 #include "forms/runtime.h"
@@ -10,10 +11,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdio>
@@ -89,11 +93,38 @@ std::vector<std::string> QtBackend::preferredLanguages() const
     return systemLanguages();
 }
 
-// Qt hands the document to the desktop: its portal where the program runs sandboxed, else
-// the desktop's opener (xdg-open), never through a shell.
-bool QtBackend::openDocument(const std::string& path)
+// The desktop's opener, xdg-open, started as a program of its own (no shell; the document's
+// address is its one argument) and heard when it ends: it answers 0 once the document is
+// shown, 3 when no program on the computer shows that kind of document, 4 when the one it
+// tried failed. Where the program runs sandboxed, or there is no xdg-open, Qt hands the
+// document to the desktop's portal or its own opener, which say only whether they started.
+void QtBackend::openDocument(const std::string& path, std::function<void(bool opened)> verdict)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    const bool sandboxed = QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
+    const QString opener = sandboxed ? QString() : QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        verdict(QDesktopServices::openUrl(url));
+        return;
+    }
+    // Parented to the application, so it outlives the menu command; the viewer it starts may
+    // keep it waiting as long as the document stays open, and the bench goes on meanwhile.
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, [process, verdict](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        verdict(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, verdict](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        verdict(false);
+    });
+    process->start();
 }
 
 std::string QtBackend::programDirectory() const
@@ -123,6 +154,8 @@ void install()
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-%1.ttf").arg(QLatin1String(style)));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     installAccessibility();
+    static HeldKeys heldKeys;
+    QCoreApplication::instance()->installEventFilter(&heldKeys);
     setSaveFunction(saveWithDialog);
     setOpenFileFunction(openWithDialog);
     setPrintFunction(printWithDialog);

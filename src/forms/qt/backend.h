@@ -18,7 +18,7 @@ public:
     std::string decimalSeparator() const override;
     std::vector<std::string> preferredLanguages() const override;
     FrontEnd frontEnd() const override { return FrontEnd::Desktop; }
-    bool openDocument(const std::string& path) override;
+    void openDocument(const std::string& path, std::function<void(bool opened)> verdict) override;
     std::string programDirectory() const override;
     [[noreturn]] void exitNow() override;
 };

@@ -18,9 +18,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace forms::qt {
 
@@ -151,9 +153,43 @@ void FormWindow::moveFrame(int left, int top)
     move(left, top);
 }
 
+void FormWindow::fixSize(bool fixed)
+{
+    if (fixed) {
+        maximisedWhenFixed_ = isMaximized();
+        if (maximisedWhenFixed_)
+            heldPlace_ = geometry().topLeft();
+        setFixedSize(size());
+        return;
+    }
+    heldPlace_.reset();
+    setMinimumSize(smallest_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (std::exchange(maximisedWhenFixed_, false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void FormWindow::setSmallestSize(QSize smallest)
+{
+    smallest_ = smallest;
+    if (maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        setMinimumSize(smallest_);
+}
+
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    if (heldPlace_) {
+        // Back where it was held, and no longer maximised: the window manager has done with it,
+        // and the user may move it from here on.
+        if (geometry().topLeft() == *heldPlace_) {
+            if (!isMaximized())
+                heldPlace_.reset();
+        } else {
+            setGeometry(QRect(*heldPlace_, size()));
+        }
+        return;
+    }
     const QRect framed = frameGeometry();
     if (!askedFrame_ || framed.size() == size())
         return;
@@ -250,12 +286,7 @@ void QtWindowPeer::setCaption(const std::string& caption)
 void QtWindowPeer::setSizable(bool sizable)
 {
     const SurfaceWidget::OwnResize own(surface_);
-    if (sizable) {
-        window_->setMinimumSize(0, 0);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
-        window_->setFixedSize(window_->size());
-    }
+    window_->fixSize(!sizable);
 }
 
 void QtWindowPeer::setIcon(const std::string& resource)
@@ -299,7 +330,9 @@ void QtWindowPeer::resizeClient(double width, double height)
     const SurfaceWidget::OwnResize own(surface_);
     designClient_ = QSize(int(std::lround(width)), int(std::lround(height)));
     const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
-    window_->resize(designClient_.width(), designClient_.height() + menuHeight);
+    const QSize whole(designClient_.width(), designClient_.height() + menuHeight);
+    window_->setSmallestSize(window_->smallestSize().boundedTo(whole));
+    window_->resize(whole);
     surface_->resize(designClient_);
     surface_->canvas().resize(designClient_, surface_->devicePixelRatioF(), form_.BackColor);
 }
@@ -322,6 +355,13 @@ bool QtWindowPeer::isShown() const
 void QtWindowPeer::show()
 {
     const SurfaceWidget::OwnResize own(surface_);
+    if (!smallestSet_) {
+        // The form's smallest client area, but never more than the program has made it.
+        smallestSet_ = true;
+        const int menuHeight = window_->menuWidget() ? window_->menuBar()->sizeHint().height() : 0;
+        const QSize smallest(int(std::ceil(form_.MinClientWidth)), int(std::ceil(form_.MinClientHeight)) + menuHeight);
+        window_->setSmallestSize(smallest.boundedTo(window_->size()));
+    }
     window_->show();
 }
 
@@ -344,6 +384,10 @@ void addItems(QMenu* menu, const MenuItem& parent)
             continue;
         if (item->Caption == "-") {
             menu->addSeparator();
+            continue;
+        }
+        if (!item->items().empty()) {
+            addItems(menu->addMenu(QString::fromStdString(item->Caption)), *item);
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(item->Caption));

@@ -66,6 +66,15 @@ public:
     // once the frame is known the window is moved so that the frame's centre stays where
     // it was asked to be (the bench asks to be centred on the screen).
     void moveFrame(int left, int top);
+    // Fixes the window's size where it stands, or frees it again. A maximised window is fixed
+    // at its maximised place and size: a window manager that cannot keep a fixed-size window
+    // maximised takes the state away and puts the window back where it was before, possibly
+    // half off the screen, so it is moved back. Freed, it is maximised again.
+    void fixSize(bool fixed);
+    // The smallest size of the whole window (client area and menu bar) the user may size it to
+    // while it is sizable; the window manager is told so.
+    void setSmallestSize(QSize smallest);
+    QSize smallestSize() const { return smallest_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +84,12 @@ protected:
 private:
     Form& form_;
     std::optional<QRect> askedFrame_;
+    // Where a window maximised when its size was fixed is to stay: its client area's top-left
+    // corner, which keeps the whole bench on the screen even where the window manager's frame,
+    // given back with the normal state, reaches past the screen's edges.
+    std::optional<QPoint> heldPlace_;
+    bool maximisedWhenFixed_ = false;
+    QSize smallest_{0, 0};
 };
 
 class QtWindowPeer : public WindowPeer {
@@ -118,6 +133,7 @@ private:
     // Tiles of the client area (32 logical pixels) drawn on since the last repaint was asked for.
     TileGrid dirtyLogicalTiles_{32};
     bool flushPending_ = false;
+    bool smallestSet_ = false;
     MenuAccessKeys menuKeys_;
     std::unique_ptr<QtInputControls> inputControls_;
 };

@@ -108,10 +108,10 @@ std::vector<std::string> WebBackend::preferredLanguages() const
 }
 
 // The page serves the documents of its documents folder beside itself: one opens in a new
-// tab, by its file name.
-bool WebBackend::openDocument(const std::string& path)
+// tab, by its file name. The browser says at once whether it opened the tab.
+void WebBackend::openDocument(const std::string& path, std::function<void(bool opened)> verdict)
 {
-    return web_openDocument(path.substr(path.find_last_of('/') + 1).c_str());
+    verdict(web_openDocument(path.substr(path.find_last_of('/') + 1).c_str()) != 0);
 }
 
 std::string WebBackend::programDirectory() const

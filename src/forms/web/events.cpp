@@ -85,10 +85,13 @@ bool dispatchPending()
     return any;
 }
 
+// What changed is shown before the program waits, unless the page is hidden: then it is kept
+// until the page is shown again, which wakes the program.
 void awaitEvent()
 {
-    for (Repaintable* item : repaintables())
-        item->present();
+    if (!web_pageHidden())
+        for (Repaintable* item : repaintables())
+            item->present();
     web_awaitEvent();
 }
 

@@ -50,8 +50,9 @@ void web_windowClientResize(int id, double width, double height);
 // A shown in-page window that asks for it is closed by Escape (a close request to the program).
 void web_windowShow(int id, int shown, int escapeCloses);
 void web_windowTip(int id, const char* tip);
-// Writes the width and height the page gives its own window's client area into out[0..1].
-void web_pageRoom(double* out);
+// Writes the width and height the page gives its own window's client area into out[0..1]: never
+// less than the smallest size given, which the page draws scaled down where it has less room.
+void web_pageRoom(double* out, double smallestWidth, double smallestHeight);
 
 // menus.js: the menu bar; item `index` under `parent` (-1 for the bar itself), "-" a separator.
 void web_menuClear(int windowId);
@@ -89,6 +90,8 @@ void web_dialogShow(int id, const char* title, const char* text, int style, cons
 double web_pixelRatio();
 double web_screenWidth();
 double web_screenHeight();
+// 1 while the page is hidden (a tab behind another, a minimised browser).
+int web_pageHidden();
 void web_decimalSeparator(char* out, int size);
 // The browser's preferred languages, a comma between each, in at most size bytes.
 void web_preferredLanguages(char* out, int size);

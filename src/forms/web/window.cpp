@@ -96,7 +96,7 @@ void WebWindowPeer::resizeClient(double width, double height)
 void WebWindowPeer::fitToPage()
 {
     double room[2] = {};
-    web_pageRoom(room);
+    web_pageRoom(room, form_.MinClientWidth, form_.MinClientHeight);
     if (room[0] != width_ || room[1] != height_ || web_pixelRatio() != canvas_.ratio())
         resizeClient(room[0], room[1]);
 }
@@ -154,12 +154,20 @@ void WebWindowPeer::buildMenus()
         const int parent = int(menuItems_.size());
         menuItems_.push_back(top);
         web_menuAdd(id(), parent, -1, top->Caption.c_str(), "");
-        for (MenuItem* item : top->items()) {
-            if (!item->Visible)
-                continue;
-            web_menuAdd(id(), int(menuItems_.size()), parent, item->Caption.c_str(), item->Shortcut.c_str());
-            menuItems_.push_back(item);
-        }
+        addMenuItems(*top, parent);
+    }
+}
+
+// The items of a menu or of an item that opens its own, after it, each by its index.
+void WebWindowPeer::addMenuItems(const MenuItem& owner, int ownerIndex)
+{
+    for (MenuItem* item : owner.items()) {
+        if (!item->Visible)
+            continue;
+        const int index = int(menuItems_.size());
+        web_menuAdd(id(), index, ownerIndex, item->Caption.c_str(), item->Shortcut.c_str());
+        menuItems_.push_back(item);
+        addMenuItems(*item, index);
     }
 }
 

@@ -56,6 +56,8 @@ private:
     void invalidateAll();
     // The page's window takes the room the page gives it.
     void fitToPage();
+    // Adds a menu's items to the page, and the items of each item that opens its own.
+    void addMenuItems(const MenuItem& owner, int ownerIndex);
     Form& form_;
     bool onPage_;
     bool sizable_ = true;

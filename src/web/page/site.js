@@ -8,6 +8,10 @@
 //     An SVG picture as the site serves it: without its comments (notes for whoever draws it),
 //     the XML declaration and the indentation, which draw nothing. A fifth less to fetch.
 //
+//   node site.js style <source> <served copy>
+//     The style sheet as the site serves it: without its comments (notes for whoever edits it)
+//     and the lines they leave empty.
+//
 //   node site.js single <site folder> <page> <file>...
 //     The page that carries everything, for a page opened from its folder (file://), where the
 //     browser fetches nothing beside the page: the site's index.html with the style sheet and
@@ -58,6 +62,15 @@ function picture(source, served) {
   fs.writeFileSync(served, svg + '\n');
 }
 
+// A comment in the style sheet ends at the first */ (none holds a string with /* in it).
+function style(source, served) {
+  const css = fs.readFileSync(source, 'utf8')
+    .replace(/\/\*[\s\S]*?\*\//g, '')
+    .replace(/\n\s*\n/g, '\n')
+    .trim();
+  fs.writeFileSync(served, css + '\n');
+}
+
 function singlePage(site, page, names) {
   const read = (name) => fs.readFileSync(path.join(site, name), 'utf8');
   const program = read('bench.js');
@@ -83,8 +96,9 @@ function singlePage(site, page, names) {
 const [command, ...args] = process.argv.slice(2);
 if (command === 'text' && args.length === 2) textDocument(...args);
 else if (command === 'picture' && args.length === 2) picture(...args);
+else if (command === 'style' && args.length === 2) style(...args);
 else if (command === 'single' && args.length >= 2) singlePage(args[0], args[1], args.slice(2));
 else {
-  console.error('usage: site.js text|picture <source> <served copy> | single <site folder> <page> <file>...');
+  console.error('usage: site.js text|picture|style <source> <served copy> | single <site folder> <page> <file>...');
   process.exit(2);
 }

@@ -8,11 +8,25 @@ mergeInto(LibraryManager.library, {
   $FormsAccess: {
     // The latest announcements the live region keeps.
     kept: 4,
+    // What one event of the program makes it announce goes into the region as one paragraph,
+    // a line of its own for each: a screen reader told of several paragraphs added at once
+    // reads only one of them (Orca drops a change of the region that a newer one follows).
+    pending: [],
     announce: function(text) {
+      if (!FormsAccess.pending.length) setTimeout(FormsAccess.flush, 0);
+      FormsAccess.pending.push(text);
+    },
+    flush: function() {
       var region = document.getElementById('announcements');
-      var line = document.createElement('p');
-      line.textContent = text;
-      region.appendChild(line);
+      var paragraph = document.createElement('p');
+      FormsAccess.pending.forEach(function(text, i) {
+        if (i > 0) paragraph.appendChild(document.createTextNode('. '));
+        var line = document.createElement('span');
+        line.textContent = text;
+        paragraph.appendChild(line);
+      });
+      FormsAccess.pending = [];
+      region.appendChild(paragraph);
       while (region.childElementCount > FormsAccess.kept) region.firstElementChild.remove();
     },
     // Announces a control of the shown window that shows a new value, or shows again: a

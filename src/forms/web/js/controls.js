@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  web_controlPlace__deps: ['$FormsControls', '$FormsFaults'],
+  web_controlPlace__deps: ['$FormsControls', '$FormsScrollBars', '$FormsFaults'],
   web_controlPlace: function(id, x, y, width, height, visible, tip) {
     FormsFaults.guard(function() {
       var element = FormsControls.elements[id];
@@ -41,6 +41,7 @@ mergeInto(LibraryManager.library, {
       // A control hidden while it has the focus hands it on, as on the desktop.
       if (focused) FormsControls.handOn(element);
       if (element.layout_) element.layout_();
+      if (element.parentNode) FormsScrollBars.reachLater(element.parentNode);
     });
   },
 

@@ -5,7 +5,9 @@ mergeInto(LibraryManager.library, {
   $FormsDialogs__deps: ['$FormsQueue', '$FormsScrollBars'],
   $FormsDialogs: {
     open: [],
-    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No.
+    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No,
+    // Enter or Space presses a button, but not as it repeats while held: the key held down
+    // on the bench that opened the box must not answer it.
     key: function(event) {
       var top = FormsDialogs.open[FormsDialogs.open.length - 1];
       if (!top) return;
@@ -15,7 +17,7 @@ mergeInto(LibraryManager.library, {
         buttons[(at + (event.shiftKey ? buttons.length - 1 : 1)) % buttons.length].focus();
       } else if (event.key === 'Escape') {
         buttons[buttons.length - 1].click();
-      } else if (top.veil.contains(event.target) && (event.key === 'Enter' || event.key === ' ')) {
+      } else if (top.veil.contains(event.target) && (event.key === 'Enter' || event.key === ' ') && !event.repeat) {
         return;
       }
       event.preventDefault();

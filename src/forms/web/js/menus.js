@@ -41,11 +41,34 @@ mergeInto(LibraryManager.library, {
       if (!menu) return;
       menu.list.hidden = true;
       menu.title.classList.remove('open');
+      menu.list.querySelectorAll('.item[aria-haspopup]').forEach(function(opener) { FormsMenus.unfold(opener, false); });
       FormsMenus.open = null;
       var back = FormsMenus.returnFocus;
       FormsMenus.returnFocus = null;
       if (back && back.isConnected && !back.hidden && back !== document.body) back.focus();
       else if (menu.list.contains(document.activeElement)) document.activeElement.blur();
+    },
+    // The list of an item that has items of its own: they unfold beneath it, in the same menu,
+    // when it is chosen, and fold again when it is chosen once more or the menu closes.
+    submenu: function(bar, parent) {
+      var opener = bar.querySelector('.item[data-index="' + parent + '"]');
+      if (!opener) return null;
+      if (!opener.list_) {
+        opener.list_ = document.createElement('div');
+        opener.list_.className = 'submenu';
+        opener.list_.setAttribute('role', 'group');
+        opener.list_.setAttribute('aria-label', opener.textContent);
+        opener.setAttribute('aria-haspopup', 'true');
+        opener.after(opener.list_);
+        FormsMenus.unfold(opener, false);
+      }
+      return opener.list_;
+    },
+    unfold: function(opener, open) {
+      opener.list_.hidden = !open;
+      opener.setAttribute('aria-expanded', String(open));
+      opener.classList.toggle('unfolded', open);
+      if (open && opener.list_.firstElementChild) opener.list_.firstElementChild.focus();
     },
     choose: function(windowId, index) {
       FormsMenus.close();
@@ -55,7 +78,7 @@ mergeInto(LibraryManager.library, {
     key: function(event) {
       var menu = FormsMenus.open;
       if (menu) {
-        var items = Array.from(menu.list.querySelectorAll('.item'));
+        var items = Array.from(menu.list.querySelectorAll('.item')).filter(function(item) { return !item.closest('[hidden]'); });
         var at = items.indexOf(document.activeElement);
         if (event.key === 'Escape') FormsMenus.close();
         else if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
@@ -144,7 +167,7 @@ mergeInto(LibraryManager.library, {
         bar.appendChild(menu);
         return;
       }
-      var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list');
+      var owner = bar.querySelector('.menu[data-index="' + parent + '"] .menu-list') || FormsMenus.submenu(bar, parent);
       if (text === '-') {
         owner.appendChild(document.createElement('hr'));
         return;
@@ -164,7 +187,11 @@ mergeInto(LibraryManager.library, {
         hint.textContent = keys;
         item.append(hint);
       }
-      item.addEventListener('click', function() { FormsMenus.choose(windowId, index); });
+      item.dataset.index = index;
+      item.addEventListener('click', function() {
+        if (item.list_) FormsMenus.unfold(item, item.list_.hidden);
+        else FormsMenus.choose(windowId, index);
+      });
       owner.appendChild(item);
     });
   }

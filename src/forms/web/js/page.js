@@ -1,4 +1,5 @@
-// What the program asks of the page itself: the screen's size and density, the browser's
+// What the program asks of the page itself: the screen's size and density, whether the page is
+// hidden, the browser's
 // decimal separator, the user's preferred languages, a document opened in a new tab, and the
 // end of the program.
 mergeInto(LibraryManager.library, {
@@ -32,6 +33,14 @@ mergeInto(LibraryManager.library, {
   web_screenHeight: function() {
     return FormsFaults.guard(function() {
       return window.innerHeight;
+    }, 0);
+  },
+
+  // Whether the page is hidden (a tab behind another, a minimised browser): nothing drawn shows.
+  web_pageHidden__deps: ['$FormsFaults'],
+  web_pageHidden: function() {
+    return FormsFaults.guard(function() {
+      return document.visibilityState === 'hidden' ? 1 : 0;
     }, 0);
   },
 

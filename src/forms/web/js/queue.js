@@ -19,11 +19,14 @@ mergeInto(LibraryManager.library, {
       } else {
         events.push([kind, target, a || 0, b || 0]);
       }
-      if (FormsQueue.wake) {
-        var wake = FormsQueue.wake;
-        FormsQueue.wake = null;
-        wake();
-      }
+      FormsQueue.nudge();
+    },
+    // Wakes the program if it waits, with no event: it shows what it has drawn since it last did.
+    nudge: function() {
+      if (!FormsQueue.wake) return;
+      var wake = FormsQueue.wake;
+      FormsQueue.wake = null;
+      wake();
     },
     has: function(kind, target) {
       return FormsQueue.events.some(function(e) { return e[0] === kind && e[1] === target; });

@@ -1,5 +1,6 @@
 // Horizontal scroll bars: arrows step by the small change, the track by the large change
-// (both repeating while held), the thumb is dragged and its value reported on release only,
+// (both repeating while held), the thumb is dragged by whole steps and its value reported on
+// release only (a thumb that fills its track has no travel and keeps its value),
 // the keys answer as a platform scroll bar's do, and each notch of the mouse wheel steps as an
 // arrow does. A modal box that opens ends whatever the mouse was doing to a bar. What the
 // student does is queued as an action; the program works the new value out and sends it back.
@@ -43,6 +44,50 @@ mergeInto(LibraryManager.library, {
       if (event.deltaMode === 2) return delta;
       return delta / FormsScrollBars.notch;
     },
+    // The least size, in the page's pixels, of the area a bar takes presses in: a finger's.
+    reachSize: 24,
+    // Lets each bar of a window's client area take presses in an area at least reachSize high
+    // (the bar drawn `scale` times its size), reaching above and below the bar as far as no
+    // other control's element lies there; the bar's picture stays as it is.
+    reachAll: function(client, scale) {
+      var box = function(element) {
+        var left = parseFloat(element.style.left) || 0, top = parseFloat(element.style.top) || 0;
+        return {left: left, top: top, right: left + (parseFloat(element.style.width) || 0),
+                bottom: top + (parseFloat(element.style.height) || 0)};
+      };
+      var others = Array.from(client.children).filter(function(element) {
+        return element.tagName !== 'CANVAS' && !element.hidden;
+      });
+      Object.keys(FormsScrollBars.list).forEach(function(id) {
+        var element = FormsScrollBars.list[id].element;
+        if (element.parentNode !== client) return;
+        var own = box(element);
+        var room = {above: Infinity, below: Infinity};
+        others.forEach(function(other) {
+          if (other === element) return;
+          var o = box(other);
+          if (o.right <= own.left || o.left >= own.right) return;
+          if (o.bottom <= own.top) room.above = Math.min(room.above, own.top - o.bottom);
+          else if (o.top >= own.bottom) room.below = Math.min(room.below, o.top - own.bottom);
+        });
+        var lacking = Math.max(0, FormsScrollBars.reachSize / scale - (own.bottom - own.top));
+        var above = Math.min(room.above, lacking / 2);
+        var below = Math.min(room.below, lacking - above);
+        above = Math.min(room.above, lacking - below);
+        element.style.setProperty('--reach-above', above + 'px');
+        element.style.setProperty('--reach-below', below + 'px');
+      });
+    },
+    // Works the areas out again once the controls placed now are all in their places.
+    reachLater: function(client) {
+      if (FormsScrollBars.waiting.indexOf(client) >= 0) return;
+      FormsScrollBars.waiting.push(client);
+      Promise.resolve().then(function() {
+        FormsScrollBars.waiting.splice(FormsScrollBars.waiting.indexOf(client), 1);
+        FormsScrollBars.reachAll(client, FormsWindows.scale(client));
+      });
+    },
+    waiting: [],
     act: function(bar, action, value) {
       FormsQueue.push(FormsProtocol.eventKinds.scroll, bar.id, action, value);
     },
@@ -75,40 +120,49 @@ mergeInto(LibraryManager.library, {
                  left: element.querySelector('.left'), right: element.querySelector('.right'),
                  track: element.querySelector('.track'), thumb: element.querySelector('.thumb')};
       var actions = FormsProtocol.scrollActions;
-      // The held pointer's id and its latest x, or null.
+      // The held pointer's id and its latest event, or null.
       var held = null;
       var pointer = null;
+      // Where a press falls is told by its place along the bar, so that a press above or below
+      // the bar, in the area it takes presses in, counts as one on what it is beside.
+      var along = function(event) {
+        return (event.clientX - element.getBoundingClientRect().left) / FormsWindows.scale(element);
+      };
       element.addEventListener('pointerdown', function(event) {
         if (event.button !== 0) return;
         event.preventDefault();
         element.focus();
         element.setPointerCapture(event.pointerId);
         held = event.pointerId;
-        pointer = event.clientX;
+        pointer = event;
         var g = FormsScrollBars.geometry(bar);
-        var x = event.clientX - bar.track.getBoundingClientRect().left;
-        if (event.target === bar.left || event.target === bar.right) {
-          FormsScrollBars.repeat(bar, actions.smallSteps, event.target === bar.left ? -1 : 1,
+        var x = along(event) - g.arrow;
+        if (x < 0 || x >= g.track) {
+          FormsScrollBars.repeat(bar, actions.smallSteps, x < 0 ? -1 : 1,
                                  function() { return pointer !== null; });
-        } else if (event.target === bar.thumb) {
-          bar.dragging = {from: event.clientX, offset: g.offset, value: bar.value};
+        } else if (x >= g.offset && x < g.offset + g.thumb) {
+          bar.dragging = {from: along(event), offset: g.offset, start: bar.value, value: bar.value};
         } else {
           var sign = x < g.offset ? -1 : 1;
           FormsScrollBars.repeat(bar, actions.largeSteps, sign, function() {
             if (pointer === null) return false;
-            var now = FormsScrollBars.geometry(bar), at = pointer - bar.track.getBoundingClientRect().left;
+            var now = FormsScrollBars.geometry(bar), at = along(pointer) - now.arrow;
             return sign < 0 ? at < now.offset : at > now.offset + now.thumb;
           });
         }
       });
+      // The thumb follows the pointer within its travel; the value moves by the whole steps the
+      // pointer has passed, none while the pointer is within the first step either way.
       element.addEventListener('pointermove', function(event) {
         if (pointer === null) return;
-        pointer = event.clientX;
+        pointer = event;
         if (!bar.dragging) return;
         var g = FormsScrollBars.geometry(bar);
-        var offset = Math.min(g.travel, Math.max(0, bar.dragging.offset + event.clientX - bar.dragging.from));
+        if (!(g.travel > 0)) return;
+        var offset = Math.min(g.travel, Math.max(0, bar.dragging.offset + along(event) - bar.dragging.from));
         bar.thumb.style.left = offset + 'px';
-        bar.dragging.value = g.travel > 0 ? bar.min + Math.round(offset / g.travel * g.range) : bar.min;
+        var steps = Math.trunc((offset - bar.dragging.offset) / g.travel * g.range + 1e-9 * Math.sign(offset - bar.dragging.offset));
+        bar.dragging.value = Math.min(bar.max, Math.max(bar.min, bar.dragging.start + steps));
       });
       bar.cancel = function() {
         if (held !== null && element.hasPointerCapture(held)) element.releasePointerCapture(held);

@@ -8,7 +8,9 @@
 // loads by name (images) and a promise that they and the fonts are ready (ready); the documents
 // it serves (documents) and the folder to list them in (documentsFolder); the user's preferred
 // languages, most preferred first (languages); what it says when the program cannot start or
-// fails (says); and how it says that the program cannot start (fail).
+// fails (says); how it says that the program cannot start (fail); and how it may show how much
+// of the program has arrived (progress, given the bytes received and the whole, 0 when the
+// server does not say).
 Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   var site = Module['formsSite'];
   FormsFaults.listen();
@@ -34,6 +36,7 @@ Module['instantiateWasm'] = function(imports, receive) {
     if (!response.ok) {
       throw { said: site.says.notServed(name, response.status) };
     }
+    response = countedResponse(response, site.progress);
     // Compiled while it arrives when the server names it WebAssembly, as it should.
     if (response.headers.get('Content-Type') === 'application/wasm')
       return WebAssembly.instantiateStreaming(response, imports);
@@ -54,6 +57,31 @@ Module['instantiateWasm'] = function(imports, receive) {
   });
   return {};
 };
+
+// The response with its body passed on as it arrives, `progress` told of each part; the same
+// response where the page shows no progress or the browser cannot pass a body on.
+function countedResponse(response, progress) {
+  if (!progress || !response.body || typeof ReadableStream !== 'function') return response;
+  var total = Number(response.headers.get('Content-Length')) || 0;
+  var received = 0;
+  var reader = response.body.getReader();
+  progress(0, total);
+  var body = new ReadableStream({
+    pull: function(controller) {
+      return reader.read().then(function(part) {
+        if (part.done) {
+          controller.close();
+          return;
+        }
+        received += part.value.byteLength;
+        progress(received, total);
+        controller.enqueue(part.value);
+      });
+    },
+    cancel: function(reason) { return reader.cancel(reason); }
+  });
+  return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+}
 
 // The program has stopped on an error of its own (a trap in the WebAssembly code).
 Module['onAbort'] = function(what) {

@@ -142,7 +142,10 @@ mergeInto(LibraryManager.library, {
         context.textAlign = ['left', 'right', 'center'][alignment] || 'left';
         context.textBaseline = 'alphabetic';
         var metrics = context.measureText(lines[0]);
-        var ascent = metrics.fontBoundingBoxAscent, step = ascent + metrics.fontBoundingBoxDescent;
+        // Lines as far apart as the font asks, or closer where the font (another browser's
+        // fallback for the desktop's) is taller than the label has room for: every line shows.
+        var ascent = metrics.fontBoundingBoxAscent, line = ascent + metrics.fontBoundingBoxDescent;
+        var step = lines.length > 1 ? Math.min(line, (height - line) / (lines.length - 1)) : line;
         var anchor = alignment === 1 ? x + width : alignment === 2 ? x + width / 2 : x;
         for (var i = 0; i < lines.length; ++i) context.fillText(lines[i], anchor, y + ascent + i * step);
       });

@@ -1,17 +1,26 @@
 // The page's own window (the element Module.formsSite.window names: caption, menu bar, canvas)
 // and the in-page windows over it (title bar, close box, canvas). Presses, releases, hovering,
 // page resizes and close requests are queued for the program. The page's window takes the
-// browser window's width and its height below the caption and the menu bar.
+// browser window's width and its height below the caption and the menu bar, but is never laid
+// out smaller than its smallest size: below that, and while it is locked at a size the browser's
+// window no longer holds, its client area is drawn scaled down as one picture, whole.
 mergeInto(LibraryManager.library, {
   $FormsWindows__deps: ['$FormsQueue', '$FormsViews'],
   $FormsWindows: {
     list: {},
     pageWindow: null,
+    stretch: 2,
     topmost: 10,
+    // How much smaller than laid out an element is drawn on the page (1 where it is not scaled).
+    scale: function(element) {
+      var box = element.getBoundingClientRect();
+      return element.offsetWidth > 0 && box.width > 0 ? box.width / element.offsetWidth : 1;
+    },
     // The canvas's logical pixel under the pointer.
     at: function(canvas, event) {
       var box = canvas.getBoundingClientRect();
-      return [event.clientX - box.left, event.clientY - box.top];
+      var scale = FormsWindows.scale(canvas);
+      return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
     },
     // Escape closes the topmost shown in-page window that asks for it, as it closes a dialog
     // box; an open message box or menu takes the key first (they handle it on the document,
@@ -87,13 +96,55 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(element);
       return element;
     },
-    // The room the page gives its own window's client area: the page's width (the body's, which
-    // leaves out the room kept for the page's scroll bar), and the height of the browser's
-    // window below the caption and the menu bar.
+    // What the page holds of its own window: the page's width (the body's, which leaves out the
+    // room kept for the page's scroll bar), the height of the browser's window below the
+    // window's top, and the caption and menu bar's height.
+    view: function() {
+      var page = FormsWindows.pageWindow;
+      return {width: document.body.clientWidth,
+              height: Math.max(0, document.documentElement.clientHeight - page.element.offsetTop),
+              chrome: page.client.getBoundingClientRect().top - page.element.getBoundingClientRect().top};
+    },
+    // The scale at which a client area of this size fits the page whole, at most 1.
+    fitScale: function(width, height) {
+      var view = FormsWindows.view();
+      return Math.min(1, view.width / Math.max(1, width), Math.max(0, view.height - view.chrome) / Math.max(1, height));
+    },
+    // The room the page gives its own window's client area, in the window's pixels: the page's
+    // width and its height below the caption and the menu bar, where that is not smaller than
+    // the window's smallest size; else the room that the smallest size, scaled down to fit,
+    // leaves, up to `stretch` times the smallest size the other way (a page a few pixels low
+    // would ask for a window thousands wide). Upright (a phone held in portrait) a window that
+    // must be scaled keeps its smallest size, and the page says under it that turning the
+    // device gives more room.
     room: function() {
       var page = FormsWindows.pageWindow;
-      var top = page.client.getBoundingClientRect().top + window.scrollY;
-      return [document.body.clientWidth, Math.max(0, Math.floor(document.documentElement.clientHeight - top))];
+      var smallest = page.smallest;
+      var view = FormsWindows.view();
+      var below = Math.max(0, view.height - view.chrome);
+      var scale = FormsWindows.fitScale(smallest[0], smallest[1]);
+      if (!(scale > 0)) return smallest.slice();
+      if (scale < 1 && view.height > view.width) return smallest.slice();
+      if (scale === 1) return [view.width, Math.floor(below)];
+      var stretch = FormsWindows.stretch;
+      return [Math.max(smallest[0], Math.min(stretch * smallest[0], Math.floor(view.width / scale))),
+              Math.max(smallest[1], Math.min(stretch * smallest[1], Math.floor(below / scale)))];
+    },
+    // Draws the page's window's client area scaled to fit the page where it does not fit as it is
+    // laid out (below its smallest size, or locked at a size the page no longer holds), so that
+    // the page never scrolls sideways; the page marks the window scaled, and upright.
+    fit: function() {
+      var page = FormsWindows.pageWindow;
+      if (!page || page.element.hidden) return;
+      var width = page.client.offsetWidth, height = page.client.offsetHeight;
+      var scale = FormsWindows.fitScale(width, height);
+      var scaled = scale < 1;
+      page.client.style.transform = scaled ? 'scale(' + scale + ')' : '';
+      page.client.style.marginBottom = scaled ? -height * (1 - scale) + 'px' : '';
+      page.element.classList.toggle('scaled', scaled);
+      var view = FormsWindows.view();
+      page.element.classList.toggle('upright', scaled && view.height > view.width);
+      FormsScrollBars.reachAll(page.client, scaled ? scale : 1);
     },
     // Whether the page's window, shown and sizable, has another size than the room it is given.
     misfits: function() {
@@ -102,8 +153,10 @@ mergeInto(LibraryManager.library, {
       var room = FormsWindows.room();
       return room[0] !== page.canvas.clientWidth || room[1] !== page.canvas.clientHeight;
     },
-    // Queues a resize of the page's window when the room the page gives it differs from its canvas.
+    // Scales the page's window to the page at once, and queues a resize of it when the room the
+    // page gives it differs from its canvas.
     pageResized: function() {
+      FormsWindows.fit();
       var page = FormsWindows.pageWindow;
       if (!page || !page.sizable || page.element.hidden) return;
       FormsQueue.push(FormsProtocol.eventKinds.resize, page.id);
@@ -116,7 +169,7 @@ mergeInto(LibraryManager.library, {
       var element = onPage ? document.getElementById(Module['formsSite'].window) : FormsWindows.build(id);
       var canvas = element.querySelector('.client > canvas');
       var window_ = {id: id, element: element, client: element.querySelector('.client'), canvas: canvas,
-                     onPage: !!onPage, sizable: true};
+                     onPage: !!onPage, sizable: true, smallest: [0, 0]};
       FormsWindows.list[id] = window_;
       FormsViews.add(id, canvas);
       FormsWindows.listen(id, canvas);
@@ -126,6 +179,10 @@ mergeInto(LibraryManager.library, {
         // As on the desktop, nothing in the program has a context menu.
         document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
         window.addEventListener('keydown', FormsWindows.escape);
+        // A hidden page draws nothing (the program goes on); shown again, it is brought up to date.
+        document.addEventListener('visibilitychange', function() {
+          if (document.visibilityState === 'visible') FormsQueue.nudge();
+        });
       }
     });
   },
@@ -195,6 +252,7 @@ mergeInto(LibraryManager.library, {
       var window_ = FormsWindows.list[id];
       window_.client.style.width = width + 'px';
       window_.client.style.height = height + 'px';
+      if (window_.onPage) FormsWindows.fit();
       // The page's scroll bars (of a window that was locked while the browser's window shrank)
       // go once it fits again, which gives it more room without a resize of the browser's window.
       if (window_.onPage) requestAnimationFrame(function() {
@@ -210,6 +268,7 @@ mergeInto(LibraryManager.library, {
       window_.escapeCloses = !!escapeCloses;
       if (window_.onPage) {
         window_.element.hidden = !shown;
+        FormsWindows.fit();
         return;
       }
       window_.element.style.visibility = shown ? 'visible' : 'hidden';
@@ -226,8 +285,9 @@ mergeInto(LibraryManager.library, {
   },
 
   web_pageRoom__deps: ['$FormsWindows', '$FormsFaults'],
-  web_pageRoom: function(out) {
+  web_pageRoom: function(out, smallestWidth, smallestHeight) {
     FormsFaults.guard(function() {
+      FormsWindows.pageWindow.smallest = [smallestWidth, smallestHeight];
       var room = FormsWindows.room();
       HEAPF64[out >> 3] = room[0];
       HEAPF64[(out >> 3) + 1] = room[1];

@@ -1,0 +1,79 @@
+# The page heard through a real screen reader: Orca reads the bench in Firefox ESR as a blind
+# student works it from the keyboard alone, in the setup of the desktop's test_speech.sh (a
+# private Xvfb with a window manager, a private session bus and the accessibility bus, Orca in
+# English through speech-dispatcher's silent output; tests/realwindow/speech_lib.sh); the site is
+# served on the loopback, and the browser runs on the display with a fresh profile. Each step's
+# keys must make Orca say the step's words.
+# Usage: test_page_speech.sh SITE_DIR
+if [ -z "${BENCH_SPEECH_SESSION:-}" ]; then
+    BENCH_SPEECH_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+REALWINDOW=$(cd "$(dirname "$0")/../realwindow" && pwd)
+source "$REALWINDOW/window_test_lib.sh"
+source "$REALWINDOW/speech_lib.sh"
+SITE=$(realpath "${1:?usage: test_page_speech.sh SITE_DIR}")
+
+start_display
+openbox --sm-disable >/dev/null 2>&1 &
+EXTRA_PIDS=$!
+start_accessibility_bus
+
+# The site on a free port of the loopback.
+python3 -c '
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+handler.log_message = lambda *args: None
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()' "$SITE" >"$SHOT_DIR/port" 2>"$SHOT_DIR/server.log" &
+EXTRA_PIDS="$EXTRA_PIDS $!"
+serving() { grep -q '^[0-9]' "$SHOT_DIR/port"; }
+wait_for "the site's server" 10 serving || finish
+URL="http://127.0.0.1:$(head -n 1 "$SHOT_DIR/port")/index.html?lang=ru"
+
+start_orca
+
+# A fresh profile that asks nothing at the first start and leaves the accessibility on.
+PROFILE=$SHOT_DIR/profile
+mkdir -p "$PROFILE"
+cat >"$PROFILE/user.js" <<'PREFS'
+user_pref("accessibility.force_disabled", -1);
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
+user_pref("browser.translations.enable", false);
+PREFS
+
+# The page in Russian, the whole experiment; the browser starts and reads the page first, in
+# its own time. Each row: keys, then what Orca must say. The page's changes come in one
+# utterance from its live region; the browser's number format (en-US) has a decimal point.
+mark
+env -u LANGUAGE HOME="$SHOT_DIR/home" GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 \
+    firefox-esr --no-remote --new-instance --profile "$PROFILE" "$URL" >"$SHOT_DIR/firefox.log" 2>&1 &
+EXTRA_PIDS="$EXTRA_PIDS $!"
+wait_for "the page with its first control" 90 spoke "Реостат horizontal slider" || { said; finish; }
+RUSSIAN=(
+    "|Реостат horizontal slider 75 ом"
+    "Tab|ЭДС источника horizontal slider 8 вольт"
+    "Tab|Внутреннее сопротивление источника horizontal slider 10 ом"
+    "Tab|Амперметр image|0.000 ампера"
+    "Tab|Замедление времени horizontal slider 5"
+    "Tab|Источник ЭДС toggle button not pressed|выключен"
+    "space|pressed|Источник ЭДС: включён. Амперметр: 0.094 ампера. Компас: стрелка отклонена на 9° к востоку"
+    "Tab|Ключ push button|прямое направление тока"
+    "space|Ключ: обратное направление тока. Компас: стрелка отклонена на 9° к западу"
+    "Tab|Вольтамперметр М2044 push button"
+    "space|Угол отклонения стрелки: α = -9.190 градуса|Bг = 20.40 микротесла"
+    "Tab|Компас image|стрелка отклонена на 9° к западу"
+    "shift+Tab shift+Tab shift+Tab|Источник ЭДС toggle button pressed|включён"
+    "space|not pressed|Источник ЭДС: выключен|Амперметр: 0.000 ампера|Компас: стрелка указывает на север"
+    "shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab|Реостат horizontal slider 75 ом"
+    "Right|76 ом"
+    "Left|75 ом"
+    "Prior|80 ом"
+    "Next|75 ом"
+)
+steps "${RUSSIAN[@]}"
+finish
