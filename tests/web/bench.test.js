@@ -142,12 +142,14 @@ test('the answers show for two seconds after a click on the voltammeter', async 
   const g = await bench.layout(page);
   const answerSpot = [Math.round(g.answer.left + 140), Math.round(g.answer.top + 4)];
   assert.notDeepEqual(await bench.pixel(page, ...answerSpot), cyan, 'the answers are hidden');
+  // Timed from before the click: the two seconds start when the page has the click, which on a
+  // loaded machine may be well after the click was sent, never before.
+  const clickedAt = Date.now();
   await bench.clickAt(page, g.meterSpot);
-  const shownAt = Date.now();
   await bench.waitForColour(page, ...answerSpot, cyan, { timeout: 1000 });
   await bench.waitForColour(page, ...answerSpot, cyan, { other: true });
-  const shownFor = Date.now() - shownAt;
-  assert.ok(shownFor >= 1900, `the answers showed for ${shownFor} ms`);
+  const shownFor = Date.now() - clickedAt;
+  assert.ok(shownFor >= 2000, `the answers showed for ${shownFor} ms`);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
