@@ -116,9 +116,7 @@ test('every text of the page\'s own is in the catalogue, and the catalogue has n
 });
 
 test('the served font holds every character of the English texts the program writes', () => {
-  const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');
-  const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8' });
-  const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
+  const held = bench.fontCharacters();
   // The page's own texts are written by the browser, the pictures' words by the pictures.
   const written = catalogue.filter((e) => e.msgctxt !== 'page' && e.msgctxt !== 'picture');
   const characters = new Set(written.flatMap((e) => Array.from(e.msgstr)));

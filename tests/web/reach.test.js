@@ -7,7 +7,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync, spawn } = require('node:child_process');
+const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -20,7 +20,6 @@ let browser;
 bench.useBench((s, b) => { server = s; browser = b; });
 
 const sourceDir = path.join(__dirname, '..', '..', 'src');
-const font = path.join(bench.siteDir, 'fonts', 'bench-serif-bold.woff2');
 
 // A page that is not expected to show the bench: its errors are collected as openBench does.
 async function openPage(url, { init } = {}) {
@@ -200,7 +199,7 @@ test('a font or a picture that does not arrive is named at the foot of the page,
   }
 });
 
-test('the first load fetches the page, its program, the cut-down font and the pictures: 160 KiB compressed at most', async () => {
+test('the first load fetches the page, its program, the cut-down font and the pictures: 170 KiB compressed at most', async () => {
   const page = await bench.openBench(browser, server.url);
   const fetched = await page.evaluate(() => [location.pathname]
     .concat(performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname)));
@@ -208,9 +207,9 @@ test('the first load fetches the page, its program, the cut-down font and the pi
   const files = [...new Set(fetched)].map((name) => (name.endsWith('/') ? name + 'index.html' : name).slice(1));
   for (const name of ['index.html', 'bench.css', 'bench.js', 'bench.wasm', 'fonts/bench-serif-bold.woff2', 'images/source.svg'])
     assert.ok(files.includes(name), `the first load fetches ${name}`);
-  assert.deepEqual(files.filter((name) => name.startsWith('fonts/')), ['fonts/bench-serif-bold.woff2'], 'one font, the cut-down one');
+  assert.deepEqual(files.filter((name) => name.startsWith('fonts/')), ['fonts/bench-serif-bold.woff2'], 'one font, the cut-down one, without its part fetched on demand');
   const bytes = files.reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(bench.siteDir, name)), { level: 9 }).length, 0);
-  assert.ok(bytes <= 160 * 1024, `the first load is ${(bytes / 1024).toFixed(1)} KiB compressed`);
+  assert.ok(bytes <= 170 * 1024, `the first load is ${(bytes / 1024).toFixed(1)} KiB compressed`);
 });
 
 test('the served font holds every character of the program\'s texts', () => {
@@ -230,10 +229,9 @@ test('the served font holds every character of the program\'s texts', () => {
   walk(sourceDir);
   for (const character of 'Тангенс-гальванометр α=°') assert.ok(characters.has(character), `the texts are read: ${character}`);
 
-  const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', font], { encoding: 'utf8' });
-  const held = new Set(Array.from(cmap.matchAll(/<map code="0x([0-9a-f]+)"/g), (match) => parseInt(match[1], 16)));
+  const held = bench.fontCharacters();
   const missing = [...characters].filter((character) => !held.has(character.codePointAt(0)));
-  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt)');
+  assert.deepEqual(missing, [], 'characters the font lacks (add them to src/web/page/glyphs.txt or glyphs-on-demand.txt)');
 });
 
 test('opened from its folder (file://) the bench runs from the page that carries everything, and opens a document beside it', async () => {

@@ -2,6 +2,7 @@
 // address, Debian's Chromium, waits with a deadline, and readings of what the page shows
 // (canvas pixels, the screen, the ammeter, the charges on the top wire, the sliders).
 'use strict';
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -314,8 +315,20 @@ function useBench(ready) {
   });
 }
 
+// The characters (code points) the served font holds: its part loaded before the bench starts
+// and its part the browser fetches when a text needs one of its characters.
+function fontCharacters() {
+  const held = new Set();
+  for (const part of ['bench-serif-bold.woff2', 'bench-serif-bold-more.woff2']) {
+    const cmap = execFileSync('ttx', ['-q', '-t', 'cmap', '-o', '-', path.join(siteDir, 'fonts', part)],
+      { encoding: 'utf8' });
+    for (const match of cmap.matchAll(/<map code="0x([0-9a-f]+)"/g)) held.add(parseInt(match[1], 16));
+  }
+  return held;
+}
+
 module.exports = {
-  siteDir, serveSite, launchBrowser, useBench, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
+  siteDir, fontCharacters, serveSite, launchBrowser, useBench, openBench, layout, until, tips, roundTrip, sliderValue, waitForSlider,
   countDialogs, screenPixels, onPage, clickAt, pixel, waitForColour, ammeterShows, chargesOnTopWire, topWireDirection,
   dialog,
 };
