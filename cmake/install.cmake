@@ -53,14 +53,13 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/resources/font
 
 # The package's documentation as Debian lays it out: the machine-readable copyright file, the
 # package's changelog (changelog.Debian, as the version has a Debian revision) and the manual
-# page in English and Russian, compressed with gzip -9n (no name, no time stamp, so the same
-# sources give the same bytes).
+# page in English and in each language it is written in (packaging/tangent-galvanometer.<code>.1.in),
+# compressed with gzip -9n (no name, no time stamp, so the same sources give the same bytes).
+# The pages' lists of the documents, and the documentation index's entries of the notes, are
+# made from the table of documents (cmake/documents.cmake).
+include(${PROJECT_SOURCE_DIR}/cmake/documents.cmake)
 set(BENCH_DOC_DIR ${CMAKE_BINARY_DIR}/share/doc/tangent-galvanometer)
 set(BENCH_MAN_DIR ${CMAKE_BINARY_DIR}/share/man)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.1.in
-    ${CMAKE_BINARY_DIR}/packaging/en/tangent-galvanometer.1 @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.ru.1.in
-    ${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 @ONLY)
 set(BENCH_GZIPPED "")
 # Compresses <source> into <folder>/<name>.gz.
 function(bench_gzip source folder name)
@@ -76,21 +75,33 @@ function(bench_gzip source folder name)
     set(BENCH_GZIPPED ${BENCH_GZIPPED} ${output} PARENT_SCOPE)
 endfunction()
 bench_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${BENCH_DOC_DIR} changelog.Debian)
-bench_gzip(${CMAKE_BINARY_DIR}/packaging/en/tangent-galvanometer.1 ${BENCH_MAN_DIR}/man1 tangent-galvanometer.1)
-bench_gzip(${CMAKE_BINARY_DIR}/packaging/ru/tangent-galvanometer.1 ${BENCH_MAN_DIR}/ru/man1 tangent-galvanometer.1)
+# English is the manual's own language (man1); another language's page goes under its code.
+foreach(code ${BENCH_DOCUMENT_LANGUAGES})
+    set(page ${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.${code}.1.in)
+    set(section ${code}/man1)
+    if(code STREQUAL "en")
+        set(page ${PROJECT_SOURCE_DIR}/packaging/tangent-galvanometer.1.in)
+        set(section man1)
+    endif()
+    if(NOT EXISTS ${page})
+        continue()
+    endif()
+    set(BENCH_MANUAL_DOCUMENTS "${BENCH_MANUAL_DOCUMENTS_${code}}")
+    configure_file(${page} ${CMAKE_BINARY_DIR}/packaging/${code}/tangent-galvanometer.1 @ONLY)
+    bench_gzip(${CMAKE_BINARY_DIR}/packaging/${code}/tangent-galvanometer.1 ${BENCH_MAN_DIR}/${section} tangent-galvanometer.1)
+    install(FILES ${BENCH_MAN_DIR}/${section}/tangent-galvanometer.1.gz DESTINATION share/man/${section})
+endforeach()
 add_custom_target(package_docs ALL DEPENDS ${BENCH_GZIPPED})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${BENCH_DOC_DIR}/changelog.Debian.gz
     DESTINATION share/doc/tangent-galvanometer)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION share/lintian/overrides
     RENAME tangent-galvanometer)
-install(FILES ${BENCH_MAN_DIR}/man1/tangent-galvanometer.1.gz DESTINATION share/man/man1)
-install(FILES ${BENCH_MAN_DIR}/ru/man1/tangent-galvanometer.1.gz DESTINATION share/man/ru/man1)
-# The teachers' note in Russian and in English (tools/docpdf renders them), each registered with
-# the desktop's documentation index as a document of its own.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.doc-base DESTINATION share/doc-base
-    RENAME tangent-galvanometer-teachers)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/teachers.en.doc-base DESTINATION share/doc-base
-    RENAME tangent-galvanometer-teachers-en)
+# The teachers' note in each language (tools/docpdf renders them), each registered with the
+# desktop's documentation index as a document of its own.
+foreach(entry ${BENCH_DOC_BASE_ENTRIES})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/packaging/doc-base/${entry} CONTENT "${BENCH_DOC_BASE_${entry}}" @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/packaging/doc-base/${entry} DESTINATION share/doc-base)
+endforeach()
 
 # The Debian package: its library dependencies are found by dpkg-shlibdeps. The documents are
 # opened through xdg-open, hence the recommendation of xdg-utils and of a program for each

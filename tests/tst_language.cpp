@@ -140,6 +140,11 @@ private slots:
         QTest::newRow("a POSIX locale name") << QStringList{"en_US.UTF-8"} << Language::English;
         QTest::newRow("upper case") << QStringList{"EN"} << Language::English;
         QTest::newRow("a language that starts alike") << QStringList{"eng", "rus"} << Language::Russian;
+        // The web page gives the address's language (?lang=) first, empty when the address names
+        // none, then the browser's.
+        QTest::newRow("no address language, an English browser") << QStringList{"", "en-US", "en"} << Language::English;
+        QTest::newRow("the address's Russian, an English browser") << QStringList{"ru", "en-US", "en"} << Language::Russian;
+        QTest::newRow("the address's English, a German browser") << QStringList{"en", "de-DE", "de"} << Language::English;
     }
     void choice()
     {

@@ -1,5 +1,6 @@
-// The tangent-galvanometer bench in a web browser: starts the forms runtime on the page and
-// shows the main window, in the place the page's address asks for (?place=), then handles the
+// The tangent-galvanometer bench in a web browser: starts the forms runtime on the page, chooses
+// the bench's language from those the page gives (the address's, then the browser's), and shows
+// the main window, in the place the page's address asks for (?place=), then handles the
 // page's events until the program ends.
 #include "earth/places.h"
 #include "forms/runtime.h"
@@ -18,6 +19,12 @@ EM_JS(void, page_query, (char* out, int size), {
   stringToUTF8(location.search, out, size);
 });
 
+// Tells the page the bench's language, which the page's own texts then follow, and waits while
+// it fetches the pictures with words printed in it, so that the window is drawn whole.
+EM_ASYNC_JS(void, page_language, (const char* code), {
+  await Module['formsSite'].chosen(UTF8ToString(code));
+});
+
 // Says at the foot of the page, in the line that tells what did not load, what the address
 // asked for that the bench cannot do.
 EM_JS(void, page_note, (const char* text), {
@@ -32,6 +39,7 @@ EM_JS(void, page_note, (const char* text), {
 int main()
 {
     forms::web::install();
+    page_language(texts::languageCode(texts::language()));
     Form1 form;
     char query[4096] = {};
     page_query(query, sizeof query);

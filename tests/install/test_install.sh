@@ -143,6 +143,25 @@ check "the English manual page names the program" \
     grep -qF "tangent-galvanometer - laboratory bench: the Earth's magnetic field" <(man_section man1 NAME)
 check "the Russian manual page names the program in Russian" \
     grep -qF "tangent-galvanometer - лабораторная установка: магнитное поле Земли" <(man_section ru/man1 ИМЯ)
+# The lines of a section of the formatted page, from its heading to the next, each without the
+# indent.
+man_lines() {
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$PREFIX/share/man/$1/tangent-galvanometer.1.gz" 2>/dev/null |
+        awk -v heading="$2" '$0 == heading { within = 1; next } /^[^ ]/ { within = 0 } within { sub(/^ +/, ""); print }'
+}
+# Every document installed (its PDF or text; a web page is told of in general) is a line of the
+# page's list of files, as the package installs it under /usr.
+lists_documents() {
+    local listed document missing=0
+    listed=$(man_lines "$1" "$2")
+    for document in $(cd "$PREFIX" && find share/tangent-galvanometer share/doc/tangent-galvanometer -name '*.pdf' &&
+                      find share/tangent-galvanometer -name '*.txt'); do
+        grep -qxF "/usr/$document" <<<"$listed" || { echo "  $1 $2 does not list /usr/$document"; missing=1; }
+    done
+    return $missing
+}
+check "the English manual page lists every document installed, in each language" lists_documents man1 FILES
+check "the Russian manual page lists every document installed, in each language" lists_documents ru/man1 ФАЙЛЫ
 
 # --- Icons ---------------------------------------------------------------------------------
 

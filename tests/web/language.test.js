@@ -1,8 +1,10 @@
-// The page in the user's language: English where the browser's languages name English before
-// Russian, Russian otherwise, and as the address asks (?lang=en, ?lang=ru); the program's texts
-// and the page's own in that language, the figures the same in both, with the decimal
-// separator of the browser's locale. The page's texts are all in the catalogue, and the served
-// font holds every character of the English texts the bench writes.
+// The page in the user's language, as the program chooses it: English where the browser's
+// languages name English before Russian, Russian otherwise, and as the address asks (?lang=en,
+// ?lang=ru); the program's texts, the pictures and the page's own texts in that language, the
+// figures the same in both, with the decimal separator of the browser's locale. While the
+// program loads, the page speaks the address's language or its own. The page's texts are all
+// in the catalogue, and the served font holds every character of the English texts the bench
+// writes.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -25,25 +27,30 @@ const russian = {
   lang: 'ru', title: 'Моделирование определения горизонтальной составляющей индукции магнитного поля Земли',
   menus: ['Файл', 'Помощь'], help: 'Помощь', about: 'О программе',
   aboutBox: { title: 'О ПРОГРАММЕ', first: 'Программа моделирует работу тангенс-гальванометра', buttons: ['ОК'] },
-  rheostat: 'Реостат',
+  rheostat: 'Реостат', hide: 'Скрыть', turn: 'Поверните устройство набок: стенд станет крупнее.',
 };
 const english = {
   lang: 'en', title: 'Determining the horizontal component of the Earth\'s magnetic field: a simulation',
   menus: ['File', 'Help'], help: 'Help', about: 'About',
   aboutBox: { title: 'ABOUT', first: 'The program simulates a tangent galvanometer', buttons: ['OK'] },
-  rheostat: 'Rheostat',
+  rheostat: 'Rheostat', hide: 'Hide', turn: 'Turn the device sideways: the bench will be bigger.',
 };
 
-for (const [locale, address, separator, shown] of [
+for (const [locale, address, separator, shown, languages] of [
   ['en-US', '', '.', english],
   ['ru-RU', '', ',', russian],
   ['ru-RU', '?lang=en', ',', english],
   ['en-US', '?lang=ru', '.', russian],
   ['de-DE', '', ',', russian],
+  ['de-DE', '', ',', english, ['de-DE', 'de', 'en']],
+  ['de-DE', '?lang=ru', ',', russian, ['de-DE', 'de', 'en']],
 ]) {
-  test(`${locale}${address}: the bench in ${shown === english ? 'English' : 'Russian'}, the figures with «${separator}»`, async () => {
-    const page = await bench.openBench(browser, server.url + address, { locale });
+  test(`${locale}${languages ? ` [${languages}]` : ''}${address}: the bench in ${shown === english ? 'English' : 'Russian'}, the figures with «${separator}»`, async () => {
+    const page = await bench.openBench(browser, server.url + address, { locale, languages });
+    // The page's own texts in the language the program chose, as its own.
     assert.equal(await page.evaluate(() => document.documentElement.lang), shown.lang);
+    assert.equal(await page.locator('#status').getAttribute('title'), shown.hide);
+    assert.equal(await page.locator('#turn').textContent(), shown.turn);
     assert.equal(await page.title(), shown.title);
     assert.deepEqual(await page.locator('.menubar .menu-title').allTextContents(), shown.menus);
     assert.equal(await page.locator('.scrollbar').first().getAttribute('aria-label'), shown.rheostat);
@@ -79,28 +86,43 @@ for (const [locale, address, separator, shown] of [
   });
 }
 
-test('the English page says «Loading…» while the program is on its way, and why it cannot start', async () => {
-  const context = await browser.newContext({ locale: 'en-GB', viewport: { width: 1000, height: 700 } });
-  const page = await context.newPage();
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/bench.wasm', async (route) => {
-    await held;
-    await route.fulfill({ status: 404, body: '' });
+// Until the program has chosen the bench's language the page speaks the one its address gives,
+// or its own, Russian: it does not choose from the browser's languages itself.
+for (const [locale, address, shown] of [
+  ['en-GB', '?lang=en', {
+    loading: 'Loading…', title: 'Tangent Galvanometer', hide: 'Hide',
+    failed: 'The bench\'s program did not load: the server did not give the file bench.wasm (status 404). ' +
+      'Check that all the bench\'s files are on the server. Reload the page (F5); if that does not help, ' +
+      'check the network connection or open the bench in another browser.',
+  }],
+  ['en-GB', '', {
+    loading: 'Загрузка…', title: 'Тангенс-гальванометр', hide: 'Скрыть',
+    failed: 'Не загрузилась программа стенда: сервер не отдал файл bench.wasm (ответ 404). ' +
+      'Проверьте, что на сервере лежат все файлы стенда. Обновите страницу (F5); если не поможет — ' +
+      'проверьте подключение к сети или откройте стенд в другом браузере.',
+  }],
+]) {
+  test(`${locale}${address}: the page says «${shown.loading}» while the program is on its way, and why it cannot start`, async () => {
+    const context = await browser.newContext({ locale, viewport: { width: 1000, height: 700 } });
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/bench.wasm', async (route) => {
+      await held;
+      await route.fulfill({ status: 404, body: '' });
+    });
+    await page.goto(server.url + address);
+    await page.waitForSelector('#loading');
+    assert.equal(await page.locator('#loading').textContent(), shown.loading);
+    assert.equal(await page.locator('#progress').getAttribute('aria-label'), shown.loading);
+    assert.equal(await page.title(), shown.title);
+    assert.equal(await page.locator('#status').getAttribute('title'), shown.hide);
+    release();
+    await page.waitForSelector('#loading.failed');
+    assert.equal(await page.locator('#loading').textContent(), shown.failed);
+    await context.close();
   });
-  await page.goto(server.url);
-  await page.waitForSelector('#loading');
-  assert.equal(await page.locator('#loading').textContent(), 'Loading…');
-  assert.equal(await page.title(), 'Tangent Galvanometer');
-  assert.equal(await page.locator('#status').getAttribute('title'), 'Hide');
-  release();
-  await page.waitForSelector('#loading.failed');
-  assert.equal(await page.locator('#loading').textContent(),
-    'The bench\'s program did not load: the server did not give the file bench.wasm (status 404). ' +
-    'Check that all the bench\'s files are on the server. Reload the page (F5); if that does not help, ' +
-    'check the network connection or open the bench in another browser.');
-  await context.close();
-});
+}
 
 test('every text of the page\'s own is in the catalogue, and the catalogue has no page text the page lost', () => {
   const sources = fs.readFileSync(path.join(root, 'src', 'web', 'page', 'index.html.in'), 'utf8');

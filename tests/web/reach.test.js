@@ -76,8 +76,11 @@ test('while the program is on its way the page says «Загрузка…», and
   await page.context().close();
 });
 
-for (const [locale, label, shown] of [['ru-RU', 'Загрузка…', /^\d+\u00a0%$/], ['en-GB', 'Loading…', /^\d+%$/]]) {
-  test(`on a slow line the page shows how much of the program has arrived (${locale})`, async () => {
+for (const [locale, address, label, shown] of [
+  ['ru-RU', '', 'Загрузка…', /^\d+\u00a0%$/],
+  ['en-GB', '?lang=en', 'Loading…', /^\d+%$/],
+]) {
+  test(`on a slow line the page shows how much of the program has arrived (${locale}${address})`, async () => {
     const context = await browser.newContext({ locale, viewport: { width: 1000, height: 700 } });
     const page = await context.newPage();
     page.errors = [];
@@ -98,7 +101,7 @@ for (const [locale, label, shown] of [['ru-RU', 'Загрузка…', /^\d+\u00
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions',
       { offline: false, latency: 200, downloadThroughput: 256 * 1024, uploadThroughput: 64 * 1024 });
-    await page.goto(server.url);
+    await page.goto(server.url + address);
     await page.waitForSelector('#bench:not([hidden])', { timeout: 30000 });
     const seen = await page.evaluate(() => window.progressSeen);
     assert.ok(seen.length >= 3, `the bar moved ${seen.length} times`);

@@ -45,9 +45,11 @@ function launchBrowser() {
   });
 }
 
-// A fresh page with the bench loaded and its first frame drawn.
-async function openBench(browser, url, { locale = 'ru-RU', width = 1000, height = 700, scale = 1 } = {}) {
+// A fresh page with the bench loaded and its first frame drawn; `languages` is the browser's
+// list of preferred languages where it names more than the locale's.
+async function openBench(browser, url, { locale = 'ru-RU', languages, width = 1000, height = 700, scale = 1 } = {}) {
   const context = await browser.newContext({ locale, viewport: { width, height }, deviceScaleFactor: scale });
+  if (languages) await context.addInitScript((list) => Object.defineProperty(Navigator.prototype, 'languages', { get: () => list }), languages);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));

@@ -8,15 +8,19 @@
 //     An SVG picture as the site serves it: without its comments (notes for whoever draws it),
 //     the XML declaration and the indentation, which draw nothing. A fifth less to fetch.
 //
+//   node site.js page <source> <served copy>
+//     The page as the site serves it: without the lines of its scripts that hold only a comment
+//     (notes for whoever edits it). A sixth less to fetch.
+//
 //   node site.js style <source> <served copy>
 //     The style sheet as the site serves it: without its comments (notes for whoever edits it)
 //     and the lines they leave empty.
 //
 //   node site.js single <site folder> <page> <file>...
 //     The page that carries everything, for a page opened from its folder (file://), where the
-//     browser fetches nothing beside the page: the site's index.html with the style sheet and
-//     the program (bench.js) written into it, and the files named (the WebAssembly, the font,
-//     the pictures) as data URLs the page takes instead of fetching them.
+//     browser fetches nothing beside the page: the site's index.html, as served, with the style
+//     sheet and the program (bench.js) written into it, and the files named (the WebAssembly,
+//     the font, the pictures) as data URLs the page takes instead of fetching them.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -62,6 +66,12 @@ function picture(source, served) {
   fs.writeFileSync(served, svg + '\n');
 }
 
+// No line of the page outside its scripts starts with //, and none of its scripts holds a string
+// or a regular expression that runs on over a line.
+function page(source, served) {
+  fs.writeFileSync(served, fs.readFileSync(source, 'utf8').replace(/^[ \t]*\/\/.*\n/gm, ''));
+}
+
 // A comment in the style sheet ends at the first */ (none holds a string with /* in it).
 function style(source, served) {
   const css = fs.readFileSync(source, 'utf8')
@@ -82,23 +92,24 @@ function singlePage(site, page, names) {
   let html = read('index.html');
   html = html.replace(/<link rel="preload"[^>]*>\n/g, '');
   // The page that sends a page opened from its folder here.
-  html = cut(html, '<script>\n// Opened from its folder', '<link rel="icon"');
+  html = cut(html, '<script>\nif (location.protocol === \'file:\')', '<link rel="icon"');
   html = replaceOnce(html, '<link rel="stylesheet" href="bench.css">', `<style>\n${read('bench.css')}</style>`);
   html = replaceOnce(html, '<link rel="icon" href="images/icon.svg">',
     `<link rel="icon" href="${dataUrl(path.join(site, 'images', 'icon.svg'))}">`);
-  html = replaceOnce(html, '<script>\n// The page\'s files for the program',
+  html = replaceOnce(html, '<script>\nvar Module = {',
     `<script>\nvar benchEmbedded = ${JSON.stringify(embedded)};\n</script>\n` +
     `<script type="text/plain" id="bench-program">${program}</script>\n` +
-    '<script>\n// The page\'s files for the program');
+    '<script>\nvar Module = {');
   fs.writeFileSync(page, html);
 }
 
 const [command, ...args] = process.argv.slice(2);
 if (command === 'text' && args.length === 2) textDocument(...args);
 else if (command === 'picture' && args.length === 2) picture(...args);
+else if (command === 'page' && args.length === 2) page(...args);
 else if (command === 'style' && args.length === 2) style(...args);
 else if (command === 'single' && args.length >= 2) singlePage(args[0], args[1], args.slice(2));
 else {
-  console.error('usage: site.js text|picture|style <source> <served copy> | single <site folder> <page> <file>...');
+  console.error('usage: site.js text|picture|page|style <source> <served copy> | single <site folder> <page> <file>...');
   process.exit(2);
 }

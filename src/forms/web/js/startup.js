@@ -5,7 +5,8 @@
 //
 // The page gives the front end Module.formsSite: the id of its main window's element (window);
 // the name of the program's WebAssembly (wasm) and where a file is found (url); the pictures it
-// loads by name (images) and a promise that they and the fonts are ready (ready); the documents
+// loads by name (images), to which it may add before the program draws them, and a promise
+// that the fonts and the pictures loading at the start are ready (ready); the documents
 // it serves (documents) and the folder to list them in (documentsFolder); the user's preferred
 // languages, most preferred first (languages); what it says when the program cannot start or
 // fails (says); how it says that the program cannot start (fail); and how it may show how much
@@ -15,7 +16,7 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
   var site = Module['formsSite'];
   FormsFaults.listen();
   addRunDependency('forms-resources');
-  Object.assign(FormsViews.pictures, site.images);
+  FormsViews.pictures = site.images;
   site.ready.then(function() { removeRunDependency('forms-resources'); });
   // Looked up while the font and the pictures are still on their way.
   FormsPage.decimalSeparator();
