@@ -106,7 +106,8 @@ endforeach()
 # The Debian package: its library dependencies are found by dpkg-shlibdeps. The documents are
 # opened through xdg-open, hence the recommendation of xdg-utils and of a program for each
 # kind of document: a PDF viewer (any, through the virtual package pdf-viewer) and a desktop
-# text editor. The Debian revision, raised for each new package of the same program version,
+# text editor; and Qt's own texts, so that its file and print dialogs speak the bench's
+# language. The Debian revision, raised for each new package of the same program version,
 # lets a rebuilt package replace the installed one.
 set(BENCH_DEBIAN_REVISION 1)
 set(CPACK_GENERATOR DEB)
@@ -131,7 +132,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${BENCH_DEBIAN_REVISION})
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, evince | atril | okular | mupdf | pdf-viewer, \
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, evince | atril | okular | mupdf | pdf-viewer, \
 gnome-text-editor | gedit | mousepad | pluma | kate | featherpad")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

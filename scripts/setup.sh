@@ -7,10 +7,11 @@ set -euo pipefail
 
 # libx11-dev: the project's configuration looks for Xlib (for the real-window tests' helper),
 # so a plain build needs its headers too. python3: the build makes the texts' catalogue from
-# po/ with it.
+# po/ with it. qt6-translations-l10n: Qt's own dialogs (a file to save or open, printing) in
+# the bench's language.
 packages=(
     g++ cmake ninja-build pkg-config python3
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev qt6-translations-l10n
     "$@"
 )
 

@@ -270,6 +270,17 @@ private slots:
         QVERIFY2(bytes.contains("/Count 1"), "one page");
     }
 
+    // The toolkit's own dialogs the journal opens speak the bench's language: Qt's texts for
+    // them are installed in it before a dialog shows.
+    void toolkitDialogsInBenchLanguage()
+    {
+        Form1 bench;
+        QCOMPARE(QString::fromStdString(forms::programLanguage()), QString("ru"));
+        forms::qt::speakProgramLanguage();
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QString("Печать"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "&Save"), QString("&Сохранить"));
+    }
+
     // Closing the bench with unsaved rows: Yes saves and goes on to the exit question, No goes
     // on without saving, Cancel keeps the bench; a save that is cancelled keeps it too.
     void unsavedRowsOnClose_data()

@@ -16,6 +16,7 @@ namespace {
 Backend* currentBackend = nullptr;
 MessageBoxFunction messageBoxFunction;
 ButtonCaptions captions;
+std::string languageCode;
 EndFunction endFunction;
 OpenFunction openFunction;
 bool endingNow = false;
@@ -78,6 +79,16 @@ void setButtonCaptions(ButtonCaptions buttons)
 const ButtonCaptions& buttonCaptions()
 {
     return captions;
+}
+
+void setProgramLanguage(std::string code)
+{
+    languageCode = std::move(code);
+}
+
+const std::string& programLanguage()
+{
+    return languageCode;
 }
 
 void End()

@@ -47,6 +47,11 @@ struct ButtonCaptions {
 };
 void setButtonCaptions(ButtonCaptions captions);
 const ButtonCaptions& buttonCaptions();
+// The language the program speaks ("ru", "en"), as it has chosen it; empty until then. The
+// front end's own dialogs (choosing a file, printing) speak it too where the toolkit has
+// their texts in it.
+void setProgramLanguage(std::string code);
+const std::string& programLanguage();
 
 // Ends the program at once from any depth of nested handlers: every wait returns at once
 // from here on, and the process leaves without running another handler.

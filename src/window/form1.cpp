@@ -227,8 +227,9 @@ void Form1::setUpDesign()
     mnuHelpSep2.Caption = "-";
     mnuHelpAvtors.Caption = tr(texts::menuAuthors);
     mnuHelpAbout.Caption = tr(texts::menuAbout);
-    // The message boxes' buttons, in the bench's language too.
+    // The message boxes' buttons and the toolkit's own dialogs, in the bench's language too.
     forms::setButtonCaptions({tr(texts::buttonOk), tr(texts::buttonYes), tr(texts::buttonNo), tr(texts::buttonCancel)});
+    forms::setProgramLanguage(texts::languageCode(texts::language()));
 
     // Both surfaces start in their background colours.
     Cls();

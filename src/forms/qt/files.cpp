@@ -3,17 +3,23 @@
 
 #include "forms/backend.h"
 #include "forms/controls.h"
+#include "forms/runtime.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 namespace forms::qt {
 
@@ -28,9 +34,33 @@ QString startFolder()
 
 } // namespace
 
+void speakProgramLanguage()
+{
+    static QTranslator* installed = nullptr;
+    static std::string installedCode;
+    const std::string& code = programLanguage();
+    if (code.empty() || code == installedCode)
+        return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    installedCode = code;
+    auto translator = std::make_unique<QTranslator>();
+    // Qt's own texts (qtbase_<code>.qm, Debian's qt6-translations-l10n); without them the
+    // dialogs stay in English.
+    if (translator->load(QLocale(qs(code)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installed = translator.release();
+        QCoreApplication::installTranslator(installed);
+    }
+}
+
 FileOutcome saveWithDialog(const std::string& title, const std::string& suggestedName, const std::string& filter,
                            const std::string& content)
 {
+    speakProgramLanguage();
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(title),
                                                       startFolder() + '/' + qs(suggestedName), qs(filter));
     if (path.isEmpty())
@@ -45,6 +75,7 @@ FileOutcome saveWithDialog(const std::string& title, const std::string& suggeste
 
 FileOutcome openWithDialog(const std::string& title, const std::string& filter, std::string& content)
 {
+    speakProgramLanguage();
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(title), startFolder(), qs(filter));
     if (path.isEmpty())
         return FileOutcome::Cancelled;
@@ -72,6 +103,7 @@ void printOn(QPrinter& printer, const std::string& html, const PictureBox* pictu
 
 FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture)
 {
+    speakProgramLanguage();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(qs(title));
     QPrintDialog dialog(&printer, QApplication::activeWindow());

@@ -12,6 +12,9 @@ FileOutcome saveWithDialog(const std::string& title, const std::string& suggeste
                            const std::string& content);
 FileOutcome openWithDialog(const std::string& title, const std::string& filter, std::string& content);
 FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture);
+// Installs Qt's own texts in the program's language (forms::programLanguage), for the dialogs
+// above; each of them does so before it shows.
+void speakProgramLanguage();
 // Lays the report out on a printer already set up (a PDF file, in tests).
 void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture);
 
