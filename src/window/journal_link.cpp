@@ -2,7 +2,6 @@
 // menu, and the bench's readings recorded in it from either window.
 #include "window/form1.h"
 
-#include <algorithm>
 #include <cmath>
 
 ::Form3& Form1::Form3()
@@ -24,11 +23,17 @@ void Form1::mnuFileJournal_Click()
 {
     ::Form3& journal = Form3();
     if (!journal.isLoaded()) {
-        // To the right of the bench where the screen has room, else over its right part.
+        // To the right of the bench where the screen has room, else to its left; where neither
+        // side has room, at the screen's left edge, over the source and the ammeter rather than
+        // over the compass, which the student reads while typing the angles in.
         const float right = Left + Width;
         journal.Show();
-        const float left = right + journal.Width <= forms::ScreenWidth() ? right : forms::ScreenWidth() - journal.Width;
-        journal.Move(std::max(0.0F, left), Top);
+        float left = 0;
+        if (right + journal.Width <= forms::ScreenWidth())
+            left = right;
+        else if (Left >= journal.Width)
+            left = Left - journal.Width;
+        journal.Move(left, Top);
     }
     journal.Show();
 }
