@@ -334,7 +334,8 @@ void Form3::drawGraph(const journal::Processing& p)
     g.CurrentX = right - 30;
     g.CurrentY = bottom + 18;
     g.Print(tr(texts::graphCurrentAxis));
-    g.CurrentX = 4;
+    // The vertical axis's name beside its top, clear of the numbers under it.
+    g.CurrentX = left + 6;
     g.CurrentY = 1;
     g.Print(tr(texts::graphTangentAxis));
 
