@@ -13,45 +13,6 @@
 
 namespace forms::web {
 
-namespace {
-
-// The file chooser's list of endings from a file dialog's filter: "CSV (*.csv)" gives ".csv".
-std::string acceptedEndings(const std::string& filter)
-{
-    std::string accept;
-    for (auto at = filter.find("*."); at != std::string::npos; at = filter.find("*.", at + 1)) {
-        const auto end = filter.find_first_of(" ;)", at);
-        if (!accept.empty())
-            accept += ',';
-        accept += filter.substr(at + 1, end == std::string::npos ? end : end - at - 1);
-    }
-    return accept;
-}
-
-FileOutcome openWithChooser(const std::string&, const std::string& filter, std::string& content)
-{
-    Answer answer;
-    if (!web_openFile(answer.id(), acceptedEndings(filter).c_str(), double(largestTextFile)))
-        return FileOutcome::Failed;
-    switch (FileAnswer(answer.wait())) {
-    case FileAnswer::Chosen:
-        content.resize(std::size_t(web_openedLength(answer.id())));
-        web_openedFile(answer.id(), content.data());
-        return FileOutcome::Done;
-    case FileAnswer::Cancelled: return FileOutcome::Cancelled;
-    default: return FileOutcome::Failed;
-    }
-}
-
-FileOutcome printInBrowser(const std::string& title, const std::string& html, const PictureBox* picture)
-{
-    const auto* box = picture ? dynamic_cast<const WebPictureBox*>(picture->controlPeer()) : nullptr;
-    return web_printReport(title.c_str(), html.c_str(), box ? box->surfaceId() : -1) ? FileOutcome::Done
-                                                                                      : FileOutcome::Failed;
-}
-
-} // namespace
-
 void installFiles()
 {
     setSaveFunction([](const std::string&, const std::string& suggestedName, const std::string&,
@@ -59,8 +20,26 @@ void installFiles()
         web_download(suggestedName.c_str(), content.c_str());
         return FileOutcome::Done;
     });
-    setOpenFileFunction(openWithChooser);
-    setPrintFunction(printInBrowser);
+    // Lambdas, not plain functions: a std::function holding a function pointer brings in the
+    // run-time type of a pointer, some hundred bytes more for the page to load.
+    setOpenFileFunction([](const std::string&, const std::string& filter, std::string& content) {
+        Answer answer;
+        if (!web_openFile(answer.id(), filter.c_str(), double(largestTextFile)))
+            return FileOutcome::Failed;
+        switch (FileAnswer(answer.wait())) {
+        case FileAnswer::Chosen:
+            content.resize(std::size_t(web_openedLength(answer.id())));
+            web_openedFile(answer.id(), content.data());
+            return FileOutcome::Done;
+        case FileAnswer::Cancelled: return FileOutcome::Cancelled;
+        default: return FileOutcome::Failed;
+        }
+    });
+    setPrintFunction([](const std::string& title, const std::string& html, const PictureBox* picture) {
+        const auto* box = picture ? dynamic_cast<const WebPictureBox*>(picture->controlPeer()) : nullptr;
+        return web_printReport(title.c_str(), html.c_str(), box ? box->surfaceId() : -1) ? FileOutcome::Done
+                                                                                          : FileOutcome::Failed;
+    });
     setUnsavedWorkFunction([](bool unsaved) { web_warnBeforeLeaving(unsaved ? 1 : 0); });
 }
 

@@ -24,10 +24,10 @@ void web_inputText(int id, int row, int column, char* out, int size);
 void web_download(const char* name, const char* content);
 // 1: the browser warns before the page is left (beforeunload); 0: it leaves without a word.
 void web_warnBeforeLeaving(int warn);
-// Opens the browser's file chooser for files of `accept` (".csv,.txt"); the answer (FileAnswer)
-// is queued for `id`, Chosen once the file of at most `largest` bytes has been read. 0 if the
-// chooser could not be opened.
-int web_openFile(int id, const char* accept, double largest);
+// Opens the browser's file chooser for the files a file dialog's `filter` names ("CSV (*.csv)");
+// the answer (FileAnswer) is queued for `id`, Chosen once the file of at most `largest` bytes
+// has been read. 0 if the chooser could not be opened.
+int web_openFile(int id, const char* filter, double largest);
 // The chosen file's length in bytes, then its bytes into `out`.
 int web_openedLength(int id);
 void web_openedFile(int id, char* out);

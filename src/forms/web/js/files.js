@@ -32,16 +32,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // The browser's file chooser, offering the files `accept` names. The answer queued for `id`:
+  // The browser's file chooser, offering the files of the endings a file dialog's `filter` names
+  // ("CSV (*.csv)" offers ".csv"). The answer queued for `id`:
   // Chosen once the chosen file's bytes are read, Cancelled if the student closed the chooser,
   // Unreadable if the file could not be read or is larger than `largest` bytes.
   web_openFile__deps: ['$FormsFiles', '$FormsQueue', '$FormsFaults'],
-  web_openFile: function(id, accept, largest) {
+  web_openFile: function(id, filter, largest) {
     return FormsFaults.guard(function() {
       var answers = FormsProtocol.fileAnswers;
       var input = document.createElement('input');
       input.type = 'file';
-      input.accept = UTF8ToString(accept);
+      var endings = UTF8ToString(filter).match(/\*\.[^ ;)]+/g) || [];
+      input.accept = endings.map(function(ending) { return ending.slice(1); }).join();
       input.hidden = true;
       var answer = function(value) {
         input.remove();
