@@ -1,6 +1,7 @@
 // The measurement journal on the page: two runs recorded from the File menu with the source on,
 // the angles typed into the table's cells (a refused one says why beside the table), the
-// calculation shown, and the journal saved as a download whose CSV reads back as the table.
+// calculation shown, and the journal saved as a download whose CSV reads back as the table;
+// the file opened again through the browser's file chooser, and the report printed.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -141,7 +142,7 @@ function focusedButton(page) {
   return page.evaluate(() => document.activeElement.closest('.dialog') && document.activeElement.textContent);
 }
 
-test('journal: a saved CSV opened back through the browser\'s file chooser gives the same table; unsaved rows are offered for saving first (Yes, No, Cancel from the keyboard); a damaged file says why and keeps the rows', async () => {
+test('journal: a saved CSV opened back through the browser\'s file chooser gives the same table; unsaved rows are offered for saving first (Yes, No, Cancel from the keyboard); a damaged file says why and keeps the rows; a closed chooser changes nothing', async () => {
   const fs = require('node:fs');
   const first = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
   const saved = await rows(await twoRuns(first));
@@ -213,6 +214,12 @@ test('journal: a saved CSV opened back through the browser\'s file chooser gives
   await page.keyboard.press('Enter');
   assert.match(fs.readFileSync(await (await savedFirst).path(), 'utf8'), /\r\n3;8;10;75;0,094;;;;\r\n$/);
   await bench.until(() => choosers.length === 3, 'then the chooser opens');
+  // The student closes the chooser (the browser tells the page so): the rows stay, and the
+  // journal takes the student's input again.
+  await choosers[2].element().dispatchEvent('cancel');
+  await page.getByRole('button', { name: 'Записать показания' }).click();
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 4, 'a run is recorded after the chooser');
+  assert.deepEqual((await rows(table)).slice(0, 3), kept);
   assert.deepEqual(first.errors, []);
   assert.deepEqual(page.errors, []);
 });
