@@ -178,7 +178,8 @@ test('journal: a saved CSV opened back through the browser\'s file chooser gives
   await page.keyboard.press('Enter');
   await bench.until(async () => (await question.count()) === 1, 'the unsaved rows\' question is asked');
   const described = await question.getAttribute('aria-describedby');
-  assert.equal(await page.locator(`[id="${described}"]`).textContent(), 'В журнале есть несохранённые измерения. Сохранить их?');
+  assert.equal(await page.locator(`[id="${described}"]`).textContent(),
+    'В журнале есть несохранённые измерения. Сохранить их?');
   assert.deepEqual((await bench.dialog(page)).buttons, ['Да', 'Нет', 'Отмена']);
   assert.equal(await focusedButton(page), 'Да');
   await page.keyboard.press('Escape');
@@ -201,7 +202,8 @@ test('journal: a saved CSV opened back through the browser\'s file chooser gives
   await bench.until(() => choosers.length === 2, 'No goes on to the file chooser');
   const damaged = csv.toString('utf8').replace('\r\n1;8;10;75;0,094;9;', '\r\n1;8;10;75;0,094;девять;');
   await choosers[1].setFiles({ name: 'журнал.csv', mimeType: 'text/csv', buffer: Buffer.from(damaged) });
-  await bench.until(async () => (await bench.dialog(page))?.text === 'Файл не открыт: строка 4 повреждена. Журнал остался прежним.',
+  const refusal = 'Файл не открыт: строка 4 повреждена. Журнал остался прежним.';
+  await bench.until(async () => (await bench.dialog(page))?.text === refusal,
     'the damaged file is refused with a clear message');
   await page.keyboard.press('Enter');
   await bench.until(async () => (await bench.dialog(page)) === null, 'the message is closed');

@@ -6,9 +6,9 @@ mergeInto(LibraryManager.library, {
   $FormsDialogs__deps: ['$FormsQueue', '$FormsScrollBars'],
   $FormsDialogs: {
     open: [],
-    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK, No or Cancel,
-    // Enter or Space presses a button, but not as it repeats while held: the key held down
-    // on the bench that opened the box must not answer it.
+    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK, No or
+    // Cancel, Enter or Space presses a button, but not as it repeats while held: the key held
+    // down on the bench that opened the box must not answer it.
     key: function(event) {
       var top = FormsDialogs.open[FormsDialogs.open.length - 1];
       if (!top) return;

@@ -33,9 +33,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // The browser's file chooser, offering the files of the endings a file dialog's `filter` names
-  // ("CSV (*.csv)" offers ".csv"). The answer queued for `id`:
-  // Chosen once the chosen file's bytes are read, Cancelled if the student closed the chooser,
-  // Unreadable if the file could not be read or is larger than `largest` bytes.
+  // ("CSV (*.csv)" offers ".csv"). The answer queued for `id`: Chosen once the chosen file's
+  // bytes are read, Cancelled if the student closed the chooser, Unreadable if the file could
+  // not be read or is larger than `largest` bytes.
   web_openFile__deps: ['$FormsFiles', '$FormsQueue', '$FormsFaults'],
   web_openFile: function(id, filter, largest) {
     return FormsFaults.guard(function() {
