@@ -1,5 +1,5 @@
 # The numbers the web build's program and its page scripts exchange (event kinds, slider
-# actions and keys, dialog styles and answers), written once in src/forms/web/protocol.json
+# actions and keys, dialog styles and answers, the file chooser's answers), written once in src/forms/web/protocol.json
 # and made at configure time into
 #   <build>/generated/forms/web/protocol.h   the C++ enums, checked against the runtime's own
 #   <build>/generated/protocol.js            the page's FormsProtocol, prepended to the program
@@ -29,7 +29,7 @@ set(header "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json
 string(APPEND header "#include \"forms/controls.h\"\n#include \"forms/runtime.h\"\n\nnamespace forms::web {\n")
 set(script "// Made by cmake/web_protocol.cmake from src/forms/web/protocol.json; do not edit.\nvar FormsProtocol = {\n")
 
-foreach(group eventKinds scrollActions)
+foreach(group eventKinds scrollActions fileAnswers)
     protocol_members(${group} names values)
     string(SUBSTRING ${group} 0 1 first)
     string(TOUPPER ${first} first)

@@ -1,7 +1,7 @@
 // The measurement journal's window over a bench: readings recorded as the bench shows them (and
 // not while the source is off), angles typed into the table and refused with a note, rows
 // deleted, the calculation on request, saving and opening, and the unsaved rows' question
-// before the program ends.
+// before a file is opened in their place and before the program ends.
 #include "support/bench_test.h"
 
 #include "forms/files.h"
@@ -33,6 +33,7 @@ public:
             return saveOutcome;
         });
         forms::setOpenFileFunction([this](const std::string&, const std::string&, std::string& content) {
+            ++opens;
             content = toOpen;
             return forms::FileOutcome::Done;
         });
@@ -45,6 +46,7 @@ public:
     std::vector<std::string> saved;
     std::string suggested;
     std::string toOpen;
+    int opens = 0;
     forms::FileOutcome saveOutcome = forms::FileOutcome::Done;
 };
 
@@ -223,6 +225,49 @@ private slots:
         QCOMPARE(boxes.messages.size(), std::size_t(1));
         QCOMPARE(boxes.messages[0].text, std::string("Файл не открыт: строка 4 повреждена. Журнал остался прежним."));
         QCOMPARE(other.Form3().Grid1.Cells.get(), journal.Grid1.Cells.get());
+    }
+
+    // Opening a file over unsaved rows asks first: Yes saves them and opens, No opens without
+    // saving, Cancel (or a save that did not happen) keeps the rows and opens nothing.
+    void openOverUnsavedRows_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveDone");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("yes, saved") << forms::vbYes << true << 1 << true;
+        QTest::newRow("yes, save cancelled") << forms::vbYes << false << 1 << false;
+        QTest::newRow("no") << forms::vbNo << true << 0 << true;
+        QTest::newRow("cancel") << forms::vbCancel << true << 0 << false;
+    }
+    void openOverUnsavedRows()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saveDone);
+        QFETCH(int, saves);
+        QFETCH(bool, opened);
+        FileRecorder files;
+        files.toOpen = "Место;x\nДата;y\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n1;4;0;20;0,2;30;31;;\n";
+        files.saveOutcome = saveDone ? forms::FileOutcome::Done : forms::FileOutcome::Cancelled;
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        benchtest::MessageRecorder recorder(answer);
+        journal.CmdOpen.Click();
+        QCOMPARE(int(recorder.messages.size()), 1);
+        QCOMPARE(recorder.messages[0].text, std::string("В журнале есть несохранённые измерения. Сохранить их?"));
+        QCOMPARE(recorder.messages[0].style, forms::vbYesNoCancel);
+        QCOMPARE(int(files.saved.size()), saves);
+        QCOMPARE(files.opens, opened ? 1 : 0);
+        QCOMPARE(row(journal, 0).mid(0, 4), opened ? QStringList({"1", "4", "0", "20"}) : QStringList({"1", "8", "2", "10"}));
+
+        // The rows opened from a file are not asked about again.
+        if (opened) {
+            journal.CmdOpen.Click();
+            QCOMPARE(int(recorder.messages.size()), 1);
+        }
     }
 
     // The printed report: one page with the place, the date, the table with the computed

@@ -21,7 +21,9 @@ using SaveFunction = std::function<FileOutcome(const std::string& title, const s
                                                const std::string& filter, const std::string& content)>;
 void setSaveFunction(SaveFunction function);
 
-// Asks which file to open and reads it whole into `content`.
+// Asks which file to open and reads it whole into `content`. A file larger than this is not a
+// text the program reads: opening it fails.
+constexpr long largestTextFile = 4 << 20;
 FileOutcome OpenTextFile(const std::string& title, const std::string& filter, std::string& content);
 using OpenFileFunction = std::function<FileOutcome(const std::string& title, const std::string& filter,
                                                    std::string& content)>;

@@ -137,12 +137,6 @@ void Form3::setUpDesign()
         left += b.width + 5;
     }
     CmdRecord.ToolTipText = "Ctrl+R";
-    // The page saves by download; it has no way yet to open a saved journal or to print one.
-    const bool desktop = forms::frontEnd() == forms::FrontEnd::Desktop;
-    CmdOpen.Visible = desktop;
-    CmdPrint.Visible = desktop;
-    mnuJournalOpen.Visible = desktop;
-    mnuJournalPrint.Visible = desktop;
 
     placeAt(PicGraph, 8, 268, 372, 284);
     PicGraph.BackColor = forms::rgb(255, 255, 255);

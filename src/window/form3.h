@@ -51,11 +51,13 @@ public:
     void deleteRow();               // removes the row the keyboard is on
     void toggleCalculation();       // shows or hides the calculation and the computed columns
     bool saveJournal();             // asks where and writes the CSV file; whether it was written
-    void openJournal();             // asks which CSV file and reads it in place of the rows
+    // Asks which CSV file and reads it in place of the rows, unsaved rows offered for saving first.
+    void openJournal();
     void printJournal();            // prints the one-page report
-    // Before the program ends with unsaved rows: Yes saves them, No leaves them, Cancel (or a
-    // save that did not happen) keeps the program running. Whether it may end.
-    bool mayEnd();
+    // Before unsaved rows go (the program ends, a file is opened in their place), asks whether
+    // to save them: Yes saves them, No lets them go, Cancel (or a save that did not happen) keeps
+    // them. Whether they may go.
+    bool mayDiscardRows();
     void refresh();                 // shows the rows, the calculation and the graph anew
     void note(const std::string& text); // says beside the table what happened, or nothing
 

@@ -66,6 +66,8 @@ bool Form3::saveJournal()
 
 void Form3::openJournal()
 {
+    if (!mayDiscardRows())
+        return;
     std::string content;
     switch (forms::OpenTextFile(tr(texts::openTitle), tr(texts::fileFilter), content)) {
     case forms::FileOutcome::Done: break;
@@ -91,7 +93,7 @@ void Form3::openJournal()
     refresh();
 }
 
-bool Form3::mayEnd()
+bool Form3::mayDiscardRows()
 {
     if (!log.unsaved())
         return true;

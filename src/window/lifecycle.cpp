@@ -38,7 +38,7 @@ void Form1::Form_Resize()
 void Form1::Form_Unload(std::int16_t& Cancel)
 {
     // Unsaved runs in the journal are offered for saving first.
-    if (form3_ && !form3_->mayEnd()) {
+    if (form3_ && !form3_->mayDiscardRows()) {
         Cancel = 1;
         return;
     }

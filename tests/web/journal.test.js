@@ -1,6 +1,7 @@
 // The measurement journal on the page: two runs recorded from the File menu with the source on,
 // the angles typed into the table's cells (a refused one says why beside the table), the
-// calculation shown, and the journal saved as a download whose CSV reads back as the table.
+// calculation shown, and the journal saved as a download whose CSV reads back as the table;
+// the file opened again through the browser's file chooser, and the report printed.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -105,5 +106,172 @@ test('journal: the menus\' shortcuts on the page, Ctrl+J opening it and Ctrl+R r
   await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'Ctrl+R in the journal records another');
   assert.equal(await page.getByRole('menuitem', { name: 'Записать показания', includeHidden: true }).first()
     .getAttribute('aria-keyshortcuts'), 'Control+R');
+  assert.deepEqual(page.errors, []);
+});
+
+// Two runs with their angles, recorded with the journal open; resolves to the table.
+async function twoRuns(page) {
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await page.keyboard.press('Control+j');
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  await bench.until(async () => (await table.count()) === 1 && await table.isVisible(), 'the journal is open');
+  const rheostat = page.getByRole('slider', { name: 'Реостат' });
+  await rheostat.focus();
+  await page.keyboard.press('Control+r');
+  for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('Control+r');
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'both runs are in the table');
+  const cells = table.getByRole('textbox');
+  for (const [index, angle] of [[0, '9'], [1, '9,5'], [2, '10,5'], [3, '10,5']]) {
+    await cells.nth(index).fill(angle);
+    await cells.nth(index).press('Enter');
+  }
+  await bench.roundTrip(page);
+  return table;
+}
+
+// The table's rows as they read, a typed angle as its cell's box holds it.
+async function rows(table) {
+  return table.locator('tbody tr').evaluateAll((lines) => lines.map((line) => Array.from(line.cells)
+    .map((cell) => (cell.querySelector('input') || {}).value ?? cell.textContent)));
+}
+
+// The open box's button that has the keyboard focus.
+function focusedButton(page) {
+  return page.evaluate(() => document.activeElement.closest('.dialog') && document.activeElement.textContent);
+}
+
+test('journal: a saved CSV opened back through the browser\'s file chooser gives the same table; unsaved rows are offered for saving first (Yes, No, Cancel from the keyboard); a damaged file says why and keeps the rows; a closed chooser changes nothing', async () => {
+  const fs = require('node:fs');
+  const first = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const saved = await rows(await twoRuns(first));
+  const download = first.waitForEvent('download');
+  await first.getByRole('button', { name: 'Сохранить…' }).click();
+  const csv = fs.readFileSync(await (await download).path());
+
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await page.keyboard.press('Control+j');
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  await bench.until(async () => (await table.count()) === 1 && await table.isVisible(), 'the journal is open');
+  const choosers = [];
+  page.on('filechooser', (chooser) => choosers.push(chooser));
+  // Nothing unsaved: the chooser opens at once, offering CSV files.
+  await page.getByRole('button', { name: 'Открыть…' }).click();
+  await bench.until(() => choosers.length === 1, 'the browser\'s file chooser opens');
+  assert.equal(await choosers[0].element().getAttribute('accept'), '.csv');
+  await choosers[0].setFiles({ name: 'журнал.csv', mimeType: 'text/csv', buffer: csv });
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'the file\'s runs are in the table');
+  assert.deepEqual(await rows(table), saved);
+
+  // A third run, unsaved: Open, pressed from the keyboard, asks first, the question read by its
+  // title and text, the focus on Yes; Escape is Cancel and keeps the rows without a chooser.
+  await page.getByRole('slider', { name: 'Реостат' }).focus();
+  await page.keyboard.press('Control+r');
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 3, 'the third run is in the table');
+  const kept = await rows(table);
+  const question = page.getByRole('alertdialog', { name: 'Журнал не сохранён' });
+  const open = page.getByRole('button', { name: 'Открыть…' });
+  await open.focus();
+  await page.keyboard.press('Enter');
+  await bench.until(async () => (await question.count()) === 1, 'the unsaved rows\' question is asked');
+  const described = await question.getAttribute('aria-describedby');
+  assert.equal(await page.locator(`[id="${described}"]`).textContent(),
+    'В журнале есть несохранённые измерения. Сохранить их?');
+  assert.deepEqual((await bench.dialog(page)).buttons, ['Да', 'Нет', 'Отмена']);
+  assert.equal(await focusedButton(page), 'Да');
+  await page.keyboard.press('Escape');
+  await bench.until(async () => (await question.count()) === 0, 'Escape closes the question');
+  await bench.roundTrip(page);
+  assert.equal(choosers.length, 1, 'Cancel opens no chooser');
+  assert.deepEqual(await rows(table), kept);
+
+  // Tab goes round the three buttons; Enter on No goes on to the chooser, where a damaged
+  // file is refused with the line it is damaged on, and the rows stay as they were.
+  assert.equal(await open.evaluate((button) => document.activeElement === button), true,
+    'the focus is back on Open');
+  await page.keyboard.press('Enter');
+  await bench.until(async () => (await question.count()) === 1, 'the question is asked again');
+  for (const expected of ['Нет', 'Отмена', 'Да', 'Нет']) {
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedButton(page), expected);
+  }
+  await page.keyboard.press('Enter');
+  await bench.until(() => choosers.length === 2, 'No goes on to the file chooser');
+  const damaged = csv.toString('utf8').replace('\r\n1;8;10;75;0,094;9;', '\r\n1;8;10;75;0,094;девять;');
+  await choosers[1].setFiles({ name: 'журнал.csv', mimeType: 'text/csv', buffer: Buffer.from(damaged) });
+  const refusal = 'Файл не открыт: строка 4 повреждена. Журнал остался прежним.';
+  await bench.until(async () => (await bench.dialog(page))?.text === refusal,
+    'the damaged file is refused with a clear message');
+  await page.keyboard.press('Enter');
+  await bench.until(async () => (await bench.dialog(page)) === null, 'the message is closed');
+  assert.deepEqual(await rows(table), kept);
+
+  // Yes saves the rows first, as a download, then opens the chooser.
+  await open.click();
+  await bench.until(async () => (await question.count()) === 1, 'the question is asked a third time');
+  const savedFirst = page.waitForEvent('download');
+  await page.keyboard.press('Enter');
+  assert.match(fs.readFileSync(await (await savedFirst).path(), 'utf8'), /\r\n3;8;10;75;0,094;;;;\r\n$/);
+  await bench.until(() => choosers.length === 3, 'then the chooser opens');
+  // The student closes the chooser (the browser tells the page so): the rows stay, and the
+  // journal takes the student's input again.
+  await choosers[2].element().dispatchEvent('cancel');
+  await page.getByRole('button', { name: 'Записать показания' }).click();
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 4, 'a run is recorded after the chooser');
+  assert.deepEqual((await rows(table)).slice(0, 3), kept);
+  assert.deepEqual(first.errors, []);
+  assert.deepEqual(page.errors, []);
+});
+
+test('journal: Print shows the one-page report alone in the browser\'s print view, with the table, the graph, the result and a line for the name', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const table = await twoRuns(page);
+  // The browser's print dialog cannot be answered here: the page's call to it is counted, and
+  // the page is printed as the dialog would print it.
+  await page.evaluate(() => { window.printCalls = 0; window.print = () => { window.printCalls += 1; }; });
+  await page.getByRole('button', { name: 'Печать…' }).click();
+  await bench.until(() => page.evaluate(() => window.printCalls === 1), 'the report is printed');
+  assert.equal(await page.getByRole('button', { name: 'Показать расчёт' }).count(), 1,
+    'the window goes on hiding the calculation');
+
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.locator('#bench').isVisible(), false, 'the bench is not printed');
+  const report = page.locator('.print-report');
+  assert.equal(await report.isVisible(), true);
+  const text = await report.innerText();
+  assert.match(text, /^Журнал измерений/);
+  assert.match(text, /Место: .+\nДата: \d\d\.\d\d\.\d{4}/);
+  // The computed columns too, whatever the window shows.
+  assert.deepEqual(await report.locator('tr').nth(1).locator('td').allTextContents(),
+    ['1', '8', '10', '75', '0,094', '9', '9,5', '9,25', '20,2']);
+  assert.deepEqual(await report.locator('tr').nth(2).locator('td').allTextContents(),
+    ['2', '8', '10', '65', '0,107', '10,5', '10,5', '10,5', '20,2']);
+  assert.match(text, /\nBг = \(20,2 ± 2,1\) мкТл, P = 0,95; 10 %\n/);
+  assert.match(text, /\nСтудент: _+ Группа: _+$/);
+  // The graph as the journal draws it: a picture of its size that is not blank.
+  const graph = await report.locator('img').evaluate((img) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(img, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let red = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] > 150 && data[i + 1] < 80 && data[i + 2] < 80) ++red;
+    return { width: img.width, red };
+  });
+  assert.equal(graph.width, 368, 'the graph at its size in the journal');
+  assert.ok(graph.red > 50, 'the graph has its fitted line');
+  const pdf = await page.pdf({ format: 'A4' });
+  if (process.env.BENCH_REPORT_PDF) require('node:fs').writeFileSync(process.env.BENCH_REPORT_PDF, pdf);
+  assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'one page');
+
+  // Once the browser has printed, the report leaves the page, which prints as the bench again.
+  await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+  assert.equal(await report.count(), 0);
+  assert.equal(await page.locator('#bench').isVisible(), true);
   assert.deepEqual(page.errors, []);
 });

@@ -80,9 +80,7 @@ FileOutcome openWithDialog(const std::string& title, const std::string& filter, 
     if (path.isEmpty())
         return FileOutcome::Cancelled;
     QFile file(path);
-    // A journal is small; anything of more than a few megabytes is not one.
-    constexpr qint64 largest = 4 << 20;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestTextFile)
         return FileOutcome::Failed;
     const QByteArray bytes = file.readAll();
     content.assign(bytes.constData(), std::size_t(bytes.size()));

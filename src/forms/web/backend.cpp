@@ -21,17 +21,6 @@ namespace {
 // documents it serves in the documents folder beside it, where an install puts them.
 constexpr const char* programFolder = FORMS_PROGRAM_FOLDER;
 
-// A modal box's answer, delivered through the event queue.
-class Answer : public Receiver {
-public:
-    void receive(const Event& event) override
-    {
-        if (event.kind == EventKind::Answer)
-            value = int(event.a);
-    }
-    int value = 0;
-};
-
 } // namespace
 
 std::unique_ptr<WindowPeer> WebBackend::createWindow(Form& form)
@@ -64,13 +53,13 @@ int WebBackend::messageBox(const std::string& text, int style, const std::string
     Answer answer;
     const ButtonCaptions& captions = buttonCaptions();
     web_dialogShow(answer.id(), title.c_str(), text.c_str(), style, captions.ok.c_str(), captions.yes.c_str(),
-                   captions.no.c_str());
-    enterModal();
-    while (answer.value == 0 && !ending())
-        waitForMoreEvents();
-    leaveModal();
+                   captions.no.c_str(), captions.cancel.c_str());
+    const int value = answer.wait();
+    // A box the program's end closes answers as its safe button.
     if (style == vbYesNo)
-        return answer.value == vbYes ? vbYes : vbNo;
+        return value == vbYes ? vbYes : vbNo;
+    if (style == vbYesNoCancel)
+        return value == vbYes || value == vbNo ? value : vbCancel;
     return vbOK;
 }
 

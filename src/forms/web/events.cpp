@@ -1,5 +1,6 @@
 #include "forms/web/events.h"
 
+#include "forms/runtime.h"
 #include "forms/web/js_api.h"
 
 #include <algorithm>
@@ -56,6 +57,21 @@ Receiver::Receiver() : id_(newId())
 Receiver::~Receiver()
 {
     receivers().erase(id_);
+}
+
+void Answer::receive(const Event& event)
+{
+    if (event.kind == EventKind::Answer)
+        value_ = int(event.a);
+}
+
+int Answer::wait()
+{
+    enterModal();
+    while (value_ == 0 && !ending())
+        WaitForEvents();
+    leaveModal();
+    return value_;
 }
 
 Repaintable::Repaintable()

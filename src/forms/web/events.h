@@ -31,6 +31,19 @@ private:
     int id_;
 };
 
+// The page's answer to what it asks the student for the program (a box's button, a file), which
+// the program waits for as for a modal box: the student's input to the windows behind is dropped
+// meanwhile.
+class Answer : public Receiver {
+public:
+    void receive(const Event& event) override;
+    // Waits until the page answers; its number, or 0 if the program ends first.
+    int wait();
+
+private:
+    int value_ = 0;
+};
+
 // Whatever shows on the page and is brought up to date before the program waits.
 class Repaintable {
 public:

@@ -1,4 +1,4 @@
-// Saving files on the page, set up as the front end is installed.
+// Saving, opening and printing on the page, set up as the front end is installed.
 #pragma once
 
 namespace forms::web {

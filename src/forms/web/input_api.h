@@ -1,5 +1,5 @@
 // The page's side of the push button, the text box and the grid (src/forms/web/js/inputs.js),
-// and of saving a file by download. Texts are UTF-8; fields of a grid's row are parted by
+// and of files and printing (js/files.js). Texts are UTF-8; fields of a grid's row are parted by
 // U+001F, rows by U+001E.
 #pragma once
 
@@ -24,4 +24,14 @@ void web_inputText(int id, int row, int column, char* out, int size);
 void web_download(const char* name, const char* content);
 // 1: the browser warns before the page is left (beforeunload); 0: it leaves without a word.
 void web_warnBeforeLeaving(int warn);
+// Opens the browser's file chooser for the files a file dialog's `filter` names ("CSV (*.csv)");
+// the answer (FileAnswer) is queued for `id`, Chosen once the file of at most `largest` bytes
+// has been read. 0 if the chooser could not be opened.
+int web_openFile(int id, const char* filter, double largest);
+// The chosen file's length in bytes, then its bytes into `out`.
+int web_openedLength(int id);
+void web_openedFile(int id, char* out);
+// Prints `html` in the browser's print view, its <img src="picture"> showing the surface
+// `surface` (−1 for none); 0 if it could not.
+int web_printReport(const char* title, const char* html, int surface);
 }

@@ -82,9 +82,9 @@ void web_standInCreate(int windowId, int id, int tabStop);
 void web_timerStart(int id, int milliseconds);
 void web_timerStop(int id);
 
-// dialogs.js: a modal box; style 0 OK, 4 Yes and No; the buttons' captions.
+// dialogs.js: a modal box; style 0 OK, 3 Yes, No and Cancel, 4 Yes and No; the buttons' captions.
 void web_dialogShow(int id, const char* title, const char* text, int style, const char* ok, const char* yes,
-                    const char* no);
+                    const char* no, const char* cancel);
 
 // page.js
 double web_pixelRatio();

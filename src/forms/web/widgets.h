@@ -43,6 +43,8 @@ public:
     WebPictureBox(PictureBox& box, int windowId);
     ~WebPictureBox() override;
     int elementId() const override { return id_; }
+    // The surface that holds what the picture box shows.
+    int surfaceId() const { return canvas_.id(); }
 
     Layers& layers() override;
     void invalidate(const RectF& area) override;

@@ -1,13 +1,14 @@
-// Modal boxes inside the page: a title, the text and the buttons OK, or Yes and No, captioned
-// as the program sets them (forms::setButtonCaptions), over a veil that keeps the program behind
-// from being clicked or typed at. The answer is queued for the program, which waits for it.
+// Modal boxes inside the page: a title, the text and the buttons OK, Yes and No, or Yes, No and
+// Cancel, captioned as the program sets them (forms::setButtonCaptions), over a veil that keeps
+// the program behind from being clicked or typed at. The answer is queued for the program,
+// which waits for it.
 mergeInto(LibraryManager.library, {
   $FormsDialogs__deps: ['$FormsQueue', '$FormsScrollBars'],
   $FormsDialogs: {
     open: [],
-    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK or No,
-    // Enter or Space presses a button, but not as it repeats while held: the key held down
-    // on the bench that opened the box must not answer it.
+    // Keys go to the topmost box only: Tab goes round its buttons, Escape answers OK, No or
+    // Cancel, Enter or Space presses a button, but not as it repeats while held: the key held
+    // down on the bench that opened the box must not answer it.
     key: function(event) {
       var top = FormsDialogs.open[FormsDialogs.open.length - 1];
       if (!top) return;
@@ -26,7 +27,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_dialogShow__deps: ['$FormsDialogs', '$FormsFaults'],
-  web_dialogShow: function(id, title, text, style, ok, yes, no) {
+  web_dialogShow: function(id, title, text, style, ok, yes, no, cancel) {
     FormsFaults.guard(function() {
       FormsScrollBars.cancelAll();
       if (!FormsDialogs.listening) {
@@ -46,11 +47,17 @@ mergeInto(LibraryManager.library, {
       var body = document.createElement('div');
       body.className = 'text';
       body.textContent = UTF8ToString(text).replace(/\r\n/g, '\n');
+      // A screen reader names the box by its title and reads its text as the box opens.
+      heading.id = 'box-title-' + id;
+      body.id = 'box-text-' + id;
+      dialog.setAttribute('aria-labelledby', heading.id);
+      dialog.setAttribute('aria-describedby', body.id);
       var row = document.createElement('div');
       row.className = 'buttons';
       var styles = FormsProtocol.dialogStyles, codes = FormsProtocol.dialogAnswers;
-      var answers = style === styles.vbYesNo ? [[UTF8ToString(yes), codes.vbYes], [UTF8ToString(no), codes.vbNo]]
-                                             : [[UTF8ToString(ok), codes.vbOK]];
+      var answers = style === styles.vbOKOnly ? [[UTF8ToString(ok), codes.vbOK]]
+                                              : [[UTF8ToString(yes), codes.vbYes], [UTF8ToString(no), codes.vbNo]];
+      if (style === styles.vbYesNoCancel) answers.push([UTF8ToString(cancel), codes.vbCancel]);
       var before = document.activeElement;
       var entry = {veil: veil};
       answers.forEach(function(answer) {

@@ -200,29 +200,5 @@ mergeInto(LibraryManager.library, {
     FormsFaults.guard(function() {
       stringToUTF8(FormsInputs.typed(id, row, column), out, size);
     });
-  },
-
-  // While work is unsaved, leaving or reloading the page asks the browser's own question first.
-  web_warnBeforeLeaving: function(warn) {
-    if (!FormsInputs.warnBeforeLeaving)
-      FormsInputs.warnBeforeLeaving = function(event) { event.preventDefault(); event.returnValue = ''; };
-    if (warn)
-      window.addEventListener('beforeunload', FormsInputs.warnBeforeLeaving);
-    else
-      window.removeEventListener('beforeunload', FormsInputs.warnBeforeLeaving);
-  },
-  web_warnBeforeLeaving__deps: ['$FormsInputs'],
-
-  web_download__deps: ['$FormsFaults'],
-  web_download: function(name, content) {
-    FormsFaults.guard(function() {
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([UTF8ToString(content)], {type: 'text/csv;charset=utf-8'}));
-      link.download = UTF8ToString(name);
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
-    });
   }
 });
