@@ -283,7 +283,7 @@ void Form3::drawGraph(const journal::Processing& p)
     g.Cls();
     const float width = g.ScaleWidth();
     const float height = g.ScaleHeight();
-    const float left = 46, right = width - 14, top = 18, bottom = height - 34;
+    const float left = 46, right = width - 22, top = 18, bottom = height - 34;
 
     std::vector<std::pair<double, double>> points;
     for (std::size_t i = 0; i < log.size(); ++i)

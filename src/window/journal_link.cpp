@@ -2,6 +2,7 @@
 // menu, and the bench's readings recorded in it from either window.
 #include "window/form1.h"
 
+#include <algorithm>
 #include <cmath>
 
 ::Form3& Form1::Form3()
@@ -24,16 +25,21 @@ void Form1::mnuFileJournal_Click()
     ::Form3& journal = Form3();
     if (!journal.isLoaded()) {
         // To the right of the bench where the screen has room, else to its left; where neither
-        // side has room, at the screen's left edge, over the source and the ammeter rather than
-        // over the compass, which the student reads while typing the angles in.
+        // side has room, in the screen's lower left corner, over the ammeter rather than over
+        // the compass, which the student reads while typing the angles in, or over the menus,
+        // the source and the rheostat, which the next run needs.
         const float right = Left + Width;
         journal.Show();
         float left = 0;
-        if (right + journal.Width <= forms::ScreenWidth())
+        float top = std::max(0.0F, forms::ScreenHeight() - journal.Height);
+        if (right + journal.Width <= forms::ScreenWidth()) {
             left = right;
-        else if (Left >= journal.Width)
+            top = Top;
+        } else if (Left >= journal.Width) {
             left = Left - journal.Width;
-        journal.Move(left, Top);
+            top = Top;
+        }
+        journal.Move(left, top);
     }
     journal.Show();
 }
