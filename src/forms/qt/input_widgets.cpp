@@ -238,7 +238,7 @@ void QtGrid::focusInEvent(QFocusEvent* event)
 
 void QtGrid::tellFocusedCell()
 {
-    if (!hasFocus() || !currentItem())
+    if (!QAccessible::isActive() || !hasFocus() || !currentItem())
         return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
