@@ -13,13 +13,7 @@ source "$(dirname "$0")/window_test_lib.sh"
 source "$(dirname "$0")/speech_lib.sh"
 PROGRAM=$1
 
-start_display
-openbox --sm-disable >/dev/null 2>&1 &
-WM_PID=$!
-start_accessibility_bus
-
-EXTRA_PIDS=$WM_PID
-start_orca
+start_orca_desktop
 gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Ends the program without its questions, for the next language's round.
 stop_program() {
