@@ -46,6 +46,9 @@ RUSSIAN=(
     "Right|α₂, ° column header"
     "9 5 Return|α₂, ° text|Опыт 1, α₂, °: угол должен быть от 0 до 90°.|!table with"
     "Left|α₁, ° column header 45"
+    # Enter opens a cell with its angle chosen, for typing over; Escape leaves it as it was.
+    "Return|45|selected"
+    "Escape|45"
     "Down|2.|80.|0.089."
     "Right|α₂, ° column header"
     "4 4 comma 5 Return|44.5."
