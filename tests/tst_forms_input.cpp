@@ -190,13 +190,18 @@ private slots:
         QTest::keyClick(table, Qt::Key_Return);
         QWidget* editor = QApplication::focusWidget();
         QVERIFY2(editor && editor != table, "Enter opens the cell");
+        QCOMPARE(editor->accessibleName(), QString("Angle, °"));
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, Qt::Key_Return);
-        // Qt closes the cell's editor once the key's event is over.
-        QTRY_COMPARE(sheet.edits, QStringList{"1,2:" + typed});
+        // Enter closes the cell before the next key: a key typed at once moves in the table.
+        QCOMPARE(sheet.edits, QStringList{"1,2:" + typed});
         QCOMPARE(table->item(1, 2)->text(), shown);
         QCOMPARE(QString::fromStdString(sheet.grid.cell(1, 2)), shown);
-        QTRY_COMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(sheet.grid.currentRow(), 0);
+        QCOMPARE(sheet.grid.currentColumn(), 2);
+        QCOMPARE(table->item(0, 2)->text(), QString("10"));
         QTest::keyClick(table, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), widgetOf<QPushButton>(sheet.button));
     }

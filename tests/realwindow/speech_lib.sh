@@ -6,6 +6,16 @@
 # window_test_lib.sh.
 SPEECH_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# start_orca_desktop: a display with a window manager, as on a desktop, the accessibility bus,
+# and Orca reading it (start_orca).
+start_orca_desktop() {
+    start_display
+    openbox --sm-disable >/dev/null 2>&1 &
+    EXTRA_PIDS="${EXTRA_PIDS:-} $!"
+    start_accessibility_bus
+    start_orca
+}
+
 # start_orca: starts Orca with the stop of everything on exit, and waits until it speaks.
 start_orca() {
     SPEECH_HOME=$SHOT_DIR/home

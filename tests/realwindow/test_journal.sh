@@ -58,8 +58,11 @@ for _ in $(seq 15); do xdotool key Right; done
 xdotool key ctrl+r
 check "the second run at 40 Ω: 0.160 A" wait_for "the row" 20 says "$JOURNAL" "40" "0.160"
 
-# The angles, read from the dial, typed into the table: the keyboard is on run 2's α₁.
+# The angles, read from the dial, typed into the table: the keyboard is on run 2's α₁. The
+# program is held while they are typed, as a busy machine holds it: the keys wait and reach it
+# all at once, and each must still land where it was aimed (a closing cell takes none of them).
 to_journal
+kill -STOP "$APP_PID"
 xdotool type --delay 30 "15,5"
 xdotool key Return Right
 xdotool type --delay 30 "15"
@@ -68,6 +71,7 @@ xdotool type --delay 30 "21.5"
 xdotool key Return Right
 xdotool type --delay 30 "21,5"
 xdotool key Return
+kill -CONT "$APP_PID"
 check "the angles are in the table" wait_for "the angles" 20 says "$JOURNAL" "15.5" "15" "21.5"
 xdotool type --delay 30 "95"
 xdotool key Return

@@ -10,13 +10,7 @@ source "$(dirname "$0")/window_test_lib.sh"
 source "$(dirname "$0")/speech_lib.sh"
 PROGRAM=$1
 
-start_display
-openbox --sm-disable >/dev/null 2>&1 &
-WM_PID=$!
-start_accessibility_bus
-
-EXTRA_PIDS=$WM_PID
-start_orca
+start_orca_desktop
 
 # The bench in Russian: the whole experiment. Each row: keys, then what Orca must say.
 export LANGUAGE=ru

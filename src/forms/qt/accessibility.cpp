@@ -36,8 +36,11 @@ QString spokenName(const Control& control)
 {
     const QString name = QString::fromStdString(control.Access.get().name);
     const QString value = QString::fromStdString(control.accessibleValue());
-    if (name.isEmpty() || value.isEmpty())
-        return name + value;
+    // A label named by its own text is read once.
+    if (value.isEmpty() || value == name)
+        return name;
+    if (name.isEmpty())
+        return value;
     return name + ", " + value;
 }
 
@@ -226,7 +229,9 @@ void ChangeAnnouncer::update(QWidget* widget, const Control& control)
         QAccessible::updateAccessibility(&event);
     }
     // A slider's value is news to whoever moves it; anything else's to all, in a shown window.
-    if (!shown || !widget->isVisible() || value.empty() || (value == valueBefore && shownBefore))
+    // A name and a value changed one after the other are told together, as they stand last.
+    if (!shown || !widget->isVisible() || value.empty()
+        || (value == valueBefore && access.name == before.name && shownBefore))
         return;
     if (slider && widget->hasFocus())
         Announcement::of(widget->window()).add(widget, QString::fromStdString(value));

@@ -1,10 +1,13 @@
 // The push button, the text box and the grid on Qt.
 #include "forms/qt/input_widgets.h"
 
+#include "forms/qt/accessibility.h"
 #include "forms/runtime.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace forms::qt {
 
@@ -27,6 +30,37 @@ void syncCommon(QWidget* widget, const Control& control)
 
 QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// A grid's cell editor, named by its column's heading for assistive technology. Enter keeps the
+// text and closes the cell at once, as Tab does (Qt would wait a turn of the event loop), so
+// that the keys typed next reach the table and not the closing editor.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+};
+
 } // namespace
 
 QtButton::QtButton(CommandButton& button, QWidget* parent) : QPushButton(parent), button_(button)
@@ -38,12 +72,17 @@ QtButton::QtButton(CommandButton& button, QWidget* parent) : QPushButton(parent)
 
 void QtButton::sync()
 {
+    const QString before = accessibleName();
     syncCommon(this, button_);
     setText(qs(button_.Caption));
     setEnabled(button_.Enabled);
     // Without a name of its own the button is read out by its caption.
     if (button_.Access.get().name.empty())
         setAccessibleName(qs(button_.plainCaption()));
+    // A screen reader does not read the new name of the focused button (a caption that says
+    // what pressing it again will do), so it is announced.
+    if (hasFocus() && isVisible() && !before.isEmpty() && accessibleName() != before)
+        announce(window(), accessibleName());
 }
 
 // Enter presses a focused button, as Space does.
@@ -110,6 +149,7 @@ QtGrid::QtGrid(Grid& grid, QWidget* parent) : QTableWidget(parent), grid_(grid)
     verticalHeader()->setVisible(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setWordWrap(false);
+    setItemDelegate(new CellDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (syncing_)
             return;
@@ -183,6 +223,31 @@ void QtGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+// Back in the table (from another control, or from a closed cell), the keyboard is on the
+// current cell: assistive technology is told of the cell, with its heading and text, and not
+// only of the table.
+void QtGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    // Qt tells of the table once this event is over: the cell is told after it, or the table
+    // would be the last word.
+    QMetaObject::invokeMethod(this, [this] { tellFocusedCell(); }, Qt::QueuedConnection);
+}
+
+void QtGrid::tellFocusedCell()
+{
+    if (!QAccessible::isActive() || !hasFocus() || !currentItem())
+        return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(currentRow(), currentColumn()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focused);
 }
 
 std::unique_ptr<ButtonPeer> QtInputControls::createButton(CommandButton& button)

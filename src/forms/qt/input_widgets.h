@@ -60,8 +60,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void tellFocusedCell();
+
     Grid& grid_;
     bool syncing_ = false;
 };
