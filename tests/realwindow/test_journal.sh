@@ -14,14 +14,9 @@ SEND_CLOSE=$2
 JOURNAL="Журнал измерений"
 LOCKED_CAPTION="При работе размер окна изменить нельзя!"
 start_display
-# A window manager makes the window the keyboard is sent to the active one, as a desktop does.
-openbox --sm-disable >/dev/null 2>&1 &
-WM_PID=$!
 start_accessibility_bus
-stop_all() { kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; cleanup; }
-trap stop_all EXIT
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "the window manager" 10 wm_running || finish
+# A window manager makes the window the keyboard is sent to the active one, as a desktop does.
+start_window_manager || finish
 start_program "$PROGRAM" || finish
 client_origin
 xdotool windowfocus --sync "$MAIN_WINDOW"
