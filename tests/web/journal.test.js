@@ -63,6 +63,44 @@ test('journal: runs recorded, angles typed, the result shown and the CSV downloa
   assert.deepEqual(page.errors, []);
 });
 
+test('journal: the table to a screen reader and from the keyboard: column headers, cells named by them, the arrows from cell to cell, Enter keeping an angle', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await record(page);
+  await page.getByRole('slider', { name: 'Реостат' }).focus();
+  for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowLeft');
+  await record(page);
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'two runs are in the table');
+
+  assert.deepEqual(await table.getByRole('columnheader').allTextContents(),
+    ['№', 'ε, В', 'r, Ом', 'R, Ом', 'I, А', 'α₁, °', 'α₂, °', 'α_ср, °', 'Bг, мкТл']);
+  const snapshot = await table.ariaSnapshot();
+  assert.match(snapshot, /row "1 8 10 75 0,094"/, snapshot);
+  assert.match(snapshot, /textbox "α₁, °"/, snapshot);
+
+  const focused = () => page.evaluate(() => {
+    const element = document.activeElement;
+    const cell = element.closest('td');
+    return cell && [cell.parentNode.sectionRowIndex, cell.cellIndex, element.getAttribute('aria-label') || element.textContent];
+  });
+  await table.getByRole('textbox', { name: 'α₁, °' }).first().focus();
+  for (const [key, at] of [['ArrowRight', [0, 6, 'α₂, °']], ['ArrowDown', [1, 6, 'α₂, °']], ['ArrowLeft', [1, 5, 'α₁, °']],
+    ['ArrowLeft', [1, 4, '0,107']], ['ArrowUp', [0, 4, '0,094']], ['ArrowRight', [0, 5, 'α₁, °']]]) {
+    await page.keyboard.press(key);
+    await bench.until(async () => JSON.stringify(await focused()) === JSON.stringify(at), `${key} goes to ${at}`);
+  }
+  await page.keyboard.type('12,5');
+  await page.keyboard.press('Enter');
+  await bench.until(async () => (await table.locator('tbody tr').nth(0).locator('input').first().inputValue()) === '12,5',
+    'Enter keeps the angle typed');
+  await page.keyboard.press('ArrowRight');
+  await bench.until(async () => JSON.stringify(await focused()) === JSON.stringify([0, 6, 'α₂, °']),
+    'and the arrows go on from the cell');
+  assert.deepEqual(page.errors, []);
+});
+
 test('journal: while runs are unsaved the browser asks before the page is left, and not once they are saved', async () => {
   const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
   const g = await bench.layout(page);
