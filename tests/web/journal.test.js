@@ -144,6 +144,21 @@ test('journal: the menus\' shortcuts on the page, Ctrl+J opening it and Ctrl+R r
   await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'Ctrl+R in the journal records another');
   assert.equal(await page.getByRole('menuitem', { name: 'Записать показания', includeHidden: true }).first()
     .getAttribute('aria-keyshortcuts'), 'Control+R');
+
+  // The journal's own menu bar in its window: its items, and its shortcuts taken from the
+  // browser's (Ctrl+S saves the journal, not the page).
+  const journal = page.locator('.window', { has: table });
+  assert.deepEqual(await journal.getByRole('menubar').getByRole('button').allTextContents(), ['Журнал']);
+  await journal.getByRole('button', { name: 'Журнал' }).click();
+  assert.deepEqual((await journal.getByRole('menuitem').allTextContents()).map((text) => text.replace(/Ctrl\+.$/, '')),
+    ['Записать показания', 'Удалить строку', 'Показать расчёт', 'Открыть…', 'Сохранить…', 'Печать…', 'Закрыть']);
+  await page.keyboard.press('Escape');
+  await table.getByRole('textbox').first().focus();
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Control+s');
+  assert.equal((await download).suggestedFilename(), 'журнал.csv', 'Ctrl+S in the journal saves it');
+  // The bench's window and the other windows keep no menu bar of their own.
+  assert.equal(await page.locator('.window .menubar:visible').count(), 1);
   assert.deepEqual(page.errors, []);
 });
 

@@ -122,8 +122,11 @@ for (const scale of [1, 1.25]) {
     for (let height = 1; height <= 8; ++height) sizes.push(client(900, height));
     for (const size of sizes) await resizeTo(page, size);
     await resizeTo(page, normal);
+    // The program lays the bench out for the browser's window once it has the resize, which on a
+    // loaded machine may come after what was queued before it has been handled.
+    const whole = () => page.evaluate(() => document.body.clientWidth);
+    await bench.until(async () => (await bench.layout(page)).W === await whole(), 'the bench is laid out for the whole width again');
     const g = await bench.layout(page);
-    assert.equal(g.W, await page.evaluate(() => document.body.clientWidth), 'the bench is laid out for the whole width again');
     await bench.waitForColour(page, ...needlePoint(g, 0), blue);
     await checkAnswers(page);
     await checkNoFault(page);

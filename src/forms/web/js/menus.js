@@ -92,11 +92,12 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         return;
       }
+      // The window the focus is in.
+      var windows = Object.keys(FormsWindows.list).map(function(id) { return FormsWindows.list[id]; });
+      var home = windows.find(function(w) { return w.element && w.element.contains(document.activeElement); });
       // Ctrl with an item's shortcut key chooses it: the item in the menus of the window the focus
       // is in, or else in the page's window, whether its menu is open or not.
       if (event.ctrlKey && !event.altKey && !event.metaKey) {
-        var windows = Object.keys(FormsWindows.list).map(function(id) { return FormsWindows.list[id]; });
-        var home = windows.find(function(w) { return w.element && w.element.contains(document.activeElement); });
         var shortcut = [home, FormsWindows.pageWindow].reduce(function(found, w) {
           return found || (w && Array.from(w.element.querySelectorAll('.menubar .item')).find(function(item) {
             return item.shortcut_ && FormsMenus.matches(event, item.shortcut_);
@@ -110,7 +111,12 @@ mergeInto(LibraryManager.library, {
       }
       var plainF10 = event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey && !event.metaKey;
       if (!(event.altKey || plainF10) || !FormsWindows.pageWindow) return;
-      var bar = FormsWindows.pageWindow.element.querySelector('.menubar');
+      // The menus of the window the focus is in, where it has any, else the page's window's.
+      var bar = [home, FormsWindows.pageWindow].reduce(function(found, w) {
+        var own = w && w.element.querySelector('.menubar');
+        return found || (own && own.firstChild ? own : null);
+      }, null);
+      if (!bar) return;
       var titles = Array.from(bar.querySelectorAll('.menu-title'));
       // F10 opens the first menu, as it goes to a desktop window's menu bar.
       var title = plainF10 ? titles[0] : titles.find(function(t) { return FormsMenus.matches(event, t.accessKey_); });

@@ -78,7 +78,8 @@ mergeInto(LibraryManager.library, {
       element.className = 'window';
       element.style.visibility = 'hidden';
       element.innerHTML = '<div class="titlebar"><img class="icon" alt=""><span class="title"></span>' +
-        '<button class="close" type="button" aria-label="Закрыть">×</button></div><div class="client"><canvas></canvas></div>';
+        '<button class="close" type="button" aria-label="Закрыть">×</button></div>' +
+        '<div class="menubar" role="menubar"></div><div class="client"><canvas></canvas></div>';
       element.querySelector('.close').addEventListener('click', function() {
         FormsQueue.push(FormsProtocol.eventKinds.close, id);
       });
