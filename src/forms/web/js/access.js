@@ -11,32 +11,51 @@ mergeInto(LibraryManager.library, {
     // What one event of the program makes it announce goes into the region as one paragraph,
     // a line of its own for each: a screen reader told of several paragraphs added at once
     // reads only one of them (Orca drops a change of the region that a newer one follows).
-    pending: [],
-    announce: function(text) {
-      if (!FormsAccess.pending.length) setTimeout(FormsAccess.flush, 0);
-      FormsAccess.pending.push(text);
-    },
-    flush: function() {
-      var region = document.getElementById('announcements');
-      var paragraph = document.createElement('p');
-      FormsAccess.pending.forEach(function(text, i) {
-        if (i > 0) paragraph.appendChild(document.createTextNode('. '));
-        var line = document.createElement('span');
-        line.textContent = text;
-        paragraph.appendChild(line);
-      });
-      FormsAccess.pending = [];
-      region.appendChild(paragraph);
-      while (region.childElementCount > FormsAccess.kept) region.firstElementChild.remove();
+    // A control is told of as it stands once the event is done, with the name and the value
+    // the event left it, however many of its properties changed on the way.
+    changed: [],
+    // What the program's controls say themselves, after them.
+    said: [],
+    say: function(text) {
+      if (!FormsAccess.changed.length && !FormsAccess.said.length) setTimeout(FormsAccess.flush, 0);
+      FormsAccess.said.push(text);
     },
     // Announces a control of the shown window that shows a new value, or shows again: a
     // reading, a pointer, a switch's position, a text as it appears. A
     // slider's new value is read from the slider itself, which has the focus as it changes.
     tell: function(element, role, name, value) {
-      var before = element.told_;
-      element.told_ = {value: value, hidden: element.hidden};
-      if (!before || !role || role === 'slider' || !value || !element.getClientRects().length) return;
-      if (value !== before.value || before.hidden) FormsAccess.announce(name ? name + ': ' + value : value);
+      if (!FormsAccess.changed.length && !FormsAccess.said.length) setTimeout(FormsAccess.flush, 0);
+      if (FormsAccess.changed.indexOf(element) < 0) {
+        element.before_ = element.told_;
+        FormsAccess.changed.push(element);
+      }
+      element.told_ = {role: role, name: name, value: value, hidden: element.hidden};
+    },
+    flush: function() {
+      var lines = [];
+      FormsAccess.changed.forEach(function(element) {
+        var before = element.before_, now = element.told_;
+        if (!before || !now.role || now.role === 'slider' || !now.value || !element.getClientRects().length) return;
+        if (now.value !== before.value || before.hidden) lines.push(FormsAccess.text(now.name, now.value));
+      });
+      lines = lines.concat(FormsAccess.said);
+      FormsAccess.changed = [];
+      FormsAccess.said = [];
+      if (!lines.length) return;
+      var region = document.getElementById('announcements');
+      var paragraph = document.createElement('p');
+      lines.forEach(function(text, i) {
+        if (i > 0) paragraph.appendChild(document.createTextNode('. '));
+        var line = document.createElement('span');
+        line.textContent = text;
+        paragraph.appendChild(line);
+      });
+      region.appendChild(paragraph);
+      while (region.childElementCount > FormsAccess.kept) region.firstElementChild.remove();
+    },
+    // A control's name and value as read; a text named by its own words is read once.
+    text: function(name, value) {
+      return name && name !== value ? name + ': ' + value : value;
     },
     // The element's attributes, set afresh (a control without a role keeps none of them), and a
     // paragraph's text: its name and value.
@@ -54,7 +73,7 @@ mergeInto(LibraryManager.library, {
         if (attributes[attribute] === null) element.removeAttribute(attribute);
         else element.setAttribute(attribute, attributes[attribute]);
       });
-      if (text) element.textContent = name ? name + ': ' + value : value;
+      if (text) element.textContent = FormsAccess.text(name, value);
     }
   },
 

@@ -1,20 +1,20 @@
 // The controls' elements over a window's canvas (sliders, picture boxes, the stand-ins of
-// lightweight controls): their places and tooltips, the keyboard focus and the tab order. The
-// page's window lays its controls' elements out in its tab order, which Tab and Shift+Tab
-// follow as the browser takes them through a page: past the last control (or before the first)
-// the focus goes on to the rest of the page and to the browser.
+// lightweight controls): their places and tooltips, the keyboard focus and the tab order. Each
+// window, the page's and those over it, lays its controls' elements out in its tab order, which
+// Tab and Shift+Tab follow as the browser takes them through a page: past the last control (or
+// before the first) the focus goes on to the rest of the page and to the browser.
 mergeInto(LibraryManager.library, {
   $FormsControls__deps: ['$FormsWindows', '$FormsViews'],
   $FormsControls: {
     elements: {},
-    order: [],
     visible: function(element) {
       return element && !element.hidden && element.isConnected;
     },
-    // Hands the focus on from a control to the next visible one in the tab order (round to the
-    // first after the last), as the desktop does when a control with the focus is hidden.
+    // Hands the focus on from a control to the next visible one in its window's tab order (round
+    // to the first after the last), as the desktop does when a control with the focus is hidden.
     handOn: function(from) {
-      var order = FormsControls.order.map(function(id) { return FormsControls.elements[id]; });
+      var window_ = Object.values(FormsWindows.list).find(function(w) { return w.client.contains(from); });
+      var order = (window_ && window_.order || []).map(function(id) { return FormsControls.elements[id]; });
       var at = order.indexOf(from);
       for (var n = 1; n <= order.length; ++n) {
         var next = order[(at + n) % order.length];
@@ -61,11 +61,11 @@ mergeInto(LibraryManager.library, {
   web_tabOrder: function(windowId, ids, count) {
     FormsFaults.guard(function() {
       var window_ = FormsWindows.list[windowId];
-      if (!window_.onPage) return;
-      FormsControls.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
-      var ordered = FormsControls.order.map(function(id) { return FormsControls.elements[id]; });
+      window_.order = Array.from(HEAP32.subarray(ids >> 2, (ids >> 2) + count));
+      var ordered = window_.order.map(function(id) { return FormsControls.elements[id]; });
+      // A control that keeps a tab stop of its own within (a grid) sets it itself.
       ordered.forEach(function(element) {
-        element.tabIndex = 0;
+        if (element.tabStop_) element.tabStop_(); else element.tabIndex = 0;
         window_.client.appendChild(element);
       });
       Array.from(window_.client.children).forEach(function(element) {

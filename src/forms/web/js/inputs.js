@@ -37,6 +37,23 @@ mergeInto(LibraryManager.library, {
     split: function(text, separator) {
       return text === '' ? [] : text.split(separator);
     },
+    // A grid is one tab stop, as on the desktop: its current cell, or the table while it has
+    // none; the arrows go on from there.
+    rove: function(table) {
+      var rows = table.tBodies[0].rows;
+      var at = table.current_ || [0, 0];
+      var row = rows[Math.min(at[0], rows.length - 1)];
+      var current = row && row.cells[Math.min(at[1], row.cells.length - 1)];
+      Array.from(rows).forEach(function(line) {
+        Array.from(line.cells).forEach(function(cell) {
+          FormsInputs.target(cell).tabIndex = cell === current ? 0 : -1;
+        });
+      });
+      table.tabIndex = current ? -1 : 0;
+    },
+    target: function(cell) {
+      return cell.querySelector('input') || cell;
+    },
     // The text the program asks for: the text box's, or the one last kept in a grid's cell.
     typed: function(id, row, column) {
       var element = FormsControls.elements[id];
@@ -57,14 +74,18 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_buttonSync__deps: ['$FormsInputs', '$FormsFaults'],
+  web_buttonSync__deps: ['$FormsInputs', '$FormsAccess', '$FormsFaults'],
   web_buttonSync: function(id, caption, enabled, name) {
     FormsFaults.guard(function() {
       var element = FormsControls.elements[id];
+      var was = element.textContent;
       FormsInputs.caption(element, UTF8ToString(caption));
       element.disabled = !enabled;
       var label = UTF8ToString(name);
       if (label) element.setAttribute('aria-label', label); else element.removeAttribute('aria-label');
+      // A button that takes a new caption as it is pressed says it, as on the desktop: a screen
+      // reader does not read the new name of the element it is on.
+      if (was && element.textContent !== was && document.activeElement === element) FormsAccess.say(label || element.textContent);
     });
   },
 
@@ -102,8 +123,12 @@ mergeInto(LibraryManager.library, {
       };
       element.addEventListener('focusin', function(event) {
         var at = place(event.target);
-        if (at) FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
+        if (!at) return;
+        element.current_ = at;
+        FormsInputs.rove(element);
+        FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
       });
+      element.tabStop_ = function() { FormsInputs.rove(element); };
       // The browser tells of a kept text on Enter and on leaving the cell; the text is kept with
       // the event, as the program may show the rows anew before it takes it.
       element.addEventListener('change', function(event) {
@@ -123,7 +148,7 @@ mergeInto(LibraryManager.library, {
         var row = rows[at[0] + move[0]];
         var cell = row && row.cells[at[1] + move[1]];
         if (cell) {
-          (cell.querySelector('input') || cell).focus();
+          FormsInputs.target(cell).focus();
           event.preventDefault();
         }
       });
@@ -166,14 +191,14 @@ mergeInto(LibraryManager.library, {
             cell.appendChild(input);
           } else {
             cell.textContent = text;
-            cell.tabIndex = -1;
           }
         });
       });
+      FormsInputs.rove(element);
       if (focusAt) {
         var row = body.rows[focusAt[0]];
         var cell = row && row.cells[focusAt[1]];
-        if (cell) (cell.querySelector('input') || cell).focus();
+        if (cell) FormsInputs.target(cell).focus();
       }
     });
   },
@@ -184,7 +209,10 @@ mergeInto(LibraryManager.library, {
       var element = FormsControls.elements[id];
       var line = element.tBodies[0].rows[row];
       var cell = line && line.cells[column];
-      if (cell && element.contains(document.activeElement)) (cell.querySelector('input') || cell).focus();
+      if (!cell) return;
+      element.current_ = [row, column];
+      FormsInputs.rove(element);
+      if (element.contains(document.activeElement)) FormsInputs.target(cell).focus();
     });
   },
 
