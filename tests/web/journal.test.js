@@ -101,6 +101,73 @@ test('journal: the table to a screen reader and from the keyboard: column header
   assert.deepEqual(page.errors, []);
 });
 
+test('journal: its window from the keyboard: the table one tab stop that keeps its current cell, Tab on to the buttons and back; a note announced once, alone, as it replaces another; a pressed button\'s new caption announced', async () => {
+  const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  // Every line the page's polite live region receives from now on.
+  await page.evaluate(() => {
+    window.heard = [];
+    new MutationObserver((changes) => changes.forEach((change) => change.addedNodes.forEach((node) =>
+      window.heard.push(...Array.from(node.children, (line) => line.textContent)))))
+      .observe(document.getElementById('announcements'), { childList: true });
+  });
+  const heard = () => page.evaluate(() => window.heard);
+  const hears = (text) => bench.until(async () => (await heard()).includes(text), `«${text}» is announced`);
+  const focused = () => page.evaluate(() => {
+    const element = document.activeElement;
+    const cell = element.closest('td');
+    return cell ? [cell.parentNode.sectionRowIndex, cell.cellIndex] : element.textContent;
+  });
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  const rheostat = page.getByRole('slider', { name: 'Реостат' });
+  await rheostat.focus();
+  await page.keyboard.press('Control+j');
+  await bench.until(async () => (await table.count()) === 1 && await table.isVisible(), 'the journal is open');
+  const note = (row) => `Показания записаны в строку ${row}. Введите углы α₁ и α₂, прочитанные по шкале компаса.`;
+  await rheostat.focus();
+  await page.keyboard.press('Control+r');
+  await hears(note(1));
+  for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('Control+r');
+  await hears(note(2));
+  assert.equal((await heard()).filter((line) => line.includes('строку')).length, 2, 'each note is announced alone, once');
+  assert.equal(await page.locator('[role=paragraph]').filter({ hasText: 'строку 2' }).textContent(), note(2),
+    'the note beside the table reads once');
+
+  // The new run's first angle is the table's one tab stop, which Tab from the bench reaches.
+  assert.deepEqual(await table.evaluate((element) => Array.from(element.querySelectorAll('[tabindex="0"]'),
+    (stop) => stop.closest('td') && [stop.closest('tr').sectionRowIndex, stop.closest('td').cellIndex])), [[1, 5]]);
+  for (let n = 0; n < 12 && typeof await focused() !== 'object'; ++n) await page.keyboard.press('Tab');
+  assert.deepEqual(await focused(), [1, 5], 'Tab comes into the table on its current cell');
+  await page.keyboard.press('ArrowUp');
+  await bench.until(async () => JSON.stringify(await focused()) === '[0,5]', 'the arrows move the current cell');
+  for (const name of ['Записать показания', 'Удалить строку', 'Показать расчёт']) {
+    await page.keyboard.press('Tab');
+    await bench.until(async () => (await focused()) === name, `Tab goes on to «${name}»`);
+  }
+  await page.keyboard.press('Space');
+  await hears('Скрыть расчёт');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Shift+Tab');
+  await bench.until(async () => JSON.stringify(await focused()) === '[0,5]', 'Shift+Tab comes back to the cell left');
+
+  // A refusal replacing another is announced as it is, and the angle kept before it stays.
+  await page.keyboard.type('45');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowRight');
+  await bench.until(async () => JSON.stringify(await focused()) === '[0,6]', 'on to α₂');
+  await page.keyboard.type('95');
+  await page.keyboard.press('Enter');
+  await hears('Опыт 1, α₂, °: угол должен быть от 0 до 90°.');
+  await page.keyboard.type('x');
+  await page.keyboard.press('Enter');
+  await hears('Опыт 1, α₂, °: введите число градусов, например 45 или 44,5.');
+  assert.equal((await heard()).filter((line) => line.includes('Опыт 1')).length, 2, 'each refusal is announced alone, once');
+  assert.equal(await table.locator('tbody tr').first().locator('input').first().inputValue(), '45');
+  assert.deepEqual(await focused(), [0, 6], 'the keyboard stays on the cell');
+  assert.deepEqual(page.errors, []);
+});
+
 test('journal: while runs are unsaved the browser asks before the page is left, and not once they are saved', async () => {
   const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
   const g = await bench.layout(page);

@@ -3,7 +3,7 @@
 # private Xvfb with a window manager, a private session bus and the accessibility bus, Orca in
 # English through speech-dispatcher's silent output; tests/realwindow/speech_lib.sh); the site is
 # served on the loopback, and the browser runs on the display with a fresh profile. Each step's
-# keys must make Orca say the step's words.
+# keys must make Orca say the step's words: the bench, then its measurement journal.
 # Usage: test_page_speech.sh SITE_DIR
 if [ -z "${BENCH_SPEECH_SESSION:-}" ]; then
     BENCH_SPEECH_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
@@ -76,4 +76,37 @@ RUSSIAN=(
     "Next|75 ом"
 )
 steps "${RUSSIAN[@]}"
+
+# The measurement journal, from the keyboard alone: opened with Ctrl+J inside the page, two runs
+# recorded with Ctrl+R at two rheostat settings (the second from the bench, Shift+Tab and Tab
+# between the bench and the journal), the arrows along the table, an angle typed and kept with
+# Enter, refused ones, and the buttons. A cell is read with its column's heading, the table is
+# one tab stop that comes back to its current cell, a note is read once, as it comes, alone.
+TO_BENCH="shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab"
+TO_JOURNAL="Tab Tab Tab Tab Tab Tab Tab Tab"
+JOURNAL=(
+    "Tab Tab Tab Tab Tab|Источник ЭДС toggle button not pressed"
+    "space|Источник ЭДС: включён"
+    "shift+Tab shift+Tab shift+Tab|Реостат horizontal slider 75 ом"
+    "ctrl+j|Таблица измерений|table with 1 row 9 columns"
+    "ctrl+r|α₁, ° column header|α₁, ° entry|Показания записаны в строку 1. Введите углы α₁ и α₂, прочитанные по шкале компаса."
+    "$TO_BENCH|Закрыть push button|Компас image|Реостат horizontal slider 75 ом"
+    "Prior|80 ом|Амперметр: 0.089 ампера"
+    "ctrl+r|Показания записаны в строку 2. Введите углы α₁ и α₂, прочитанные по шкале компаса.|!строку 1"
+    "$TO_JOURNAL|Таблица измерений|table with 3 rows 9 columns|α₁, ° column header|row 3|α₁, ° entry"
+    "Left|I, А column header 0.089"
+    "Up|0.094|row 2"
+    "Right|α₁, ° column header|α₁, ° entry"
+    "4 5 Return|α₁, ° entry 45"
+    "Right|α₂, ° column header|α₂, ° entry"
+    "9 5 Return|Опыт 1, α₂, °: угол должен быть от 0 до 90°.|!90°.:"
+    "x Return|Опыт 1, α₂, °: введите число градусов, например 45 или 44,5.|!до 90°"
+    "Left|α₁, ° column header|α₁, ° entry 45"
+    "Tab|Записать показания push button"
+    "Tab|Удалить строку push button"
+    "Tab|Показать расчёт push button"
+    "space|Скрыть расчёт"
+    "shift+Tab shift+Tab shift+Tab|Таблица измерений|table with 3 rows 9 columns|α₁, ° column header|α₁, ° entry 45"
+)
+steps "${JOURNAL[@]}"
 finish
