@@ -29,14 +29,17 @@ server.serve_forever()' "$SITE" >"$SHOT_DIR/port" 2>"$SHOT_DIR/server.log" &
 EXTRA_PIDS="$EXTRA_PIDS $!"
 serving() { grep -q '^[0-9]' "$SHOT_DIR/port"; }
 wait_for "the site's server" 10 serving || finish
-URL="http://127.0.0.1:$(head -n 1 "$SHOT_DIR/port")/index.html?lang=ru"
+SITE_URL="http://127.0.0.1:$(head -n 1 "$SHOT_DIR/port")/index.html"
 
 start_orca
 
-# A fresh profile that asks nothing at the first start and leaves the accessibility on.
-PROFILE=$SHOT_DIR/profile
-mkdir -p "$PROFILE"
-cat >"$PROFILE/user.js" <<'PREFS'
+# open_page LANG WORDS: Firefox on the page in LANG, with a fresh profile that asks nothing at
+# the first start and leaves the accessibility on; it starts and reads the page first, in its
+# own time, until Orca says WORDS of the first control. close_page ends it.
+open_page() {
+    PROFILE=$SHOT_DIR/profile-$1
+    mkdir -p "$PROFILE"
+    cat >"$PROFILE/user.js" <<'PREFS'
 user_pref("accessibility.force_disabled", -1);
 user_pref("browser.aboutwelcome.enabled", false);
 user_pref("browser.shell.checkDefaultBrowser", false);
@@ -45,15 +48,23 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
 user_pref("browser.translations.enable", false);
 PREFS
+    mark
+    env -u LANGUAGE HOME="$SHOT_DIR/home" GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 \
+        firefox-esr --no-remote --new-instance --profile "$PROFILE" "$SITE_URL?lang=$1" >"$SHOT_DIR/firefox-$1.log" 2>&1 &
+    BROWSER_PID=$!
+    EXTRA_PIDS="$EXTRA_PIDS $BROWSER_PID"
+    wait_for "the page with its first control" 90 spoke "$2" || { said; finish; }
+}
+browser_gone() { ! kill -0 "$BROWSER_PID" 2>/dev/null; }
+close_page() {
+    kill "$BROWSER_PID"
+    wait_for "the browser's end" 20 browser_gone || finish
+}
 
-# The page in Russian, the whole experiment; the browser starts and reads the page first, in
-# its own time. Each row: keys, then what Orca must say. The page's changes come in one
-# utterance from its live region; the browser's number format (en-US) has a decimal point.
-mark
-env -u LANGUAGE HOME="$SHOT_DIR/home" GNOME_ACCESSIBILITY=1 MOZ_ENABLE_WAYLAND=0 \
-    firefox-esr --no-remote --new-instance --profile "$PROFILE" "$URL" >"$SHOT_DIR/firefox.log" 2>&1 &
-EXTRA_PIDS="$EXTRA_PIDS $!"
-wait_for "the page with its first control" 90 spoke "Реостат horizontal slider" || { said; finish; }
+# The page in Russian, the whole experiment. Each row: keys, then what Orca must say. The
+# page's changes come in one utterance from its live region; the browser's number format
+# (en-US) has a decimal point.
+open_page ru "Реостат horizontal slider"
 RUSSIAN=(
     "|Реостат horizontal slider 75 ом"
     "Tab|ЭДС источника horizontal slider 8 вольт"
@@ -109,4 +120,23 @@ JOURNAL=(
     "shift+Tab shift+Tab shift+Tab|Таблица измерений|table with 3 rows 9 columns|α₁, ° column header|α₁, ° entry 45"
 )
 steps "${JOURNAL[@]}"
+close_page
+
+# A shorter round of the journal in English.
+open_page en "Rheostat horizontal slider"
+ENGLISH=(
+    "|Rheostat horizontal slider 75 ohms"
+    "Tab Tab Tab Tab Tab|EMF source toggle button not pressed"
+    "space|EMF source: on"
+    "ctrl+j|Table of measurements|table with 1 row 9 columns"
+    "ctrl+r|α₁, ° column header|α₁, ° entry|Readings recorded in row 1. Type the angles α₁ and α₂ as read from the compass scale."
+    "Left|I, A column header 0.094"
+    "Right|α₁, ° column header|α₁, ° entry"
+    "3 0 Return|α₁, ° entry 30"
+    "Right|α₂, ° column header|α₂, ° entry"
+    "x Return|Run 1, α₂, °: type a number of degrees, such as 45 or 44.5."
+    "Left|α₁, ° column header|α₁, ° entry 30"
+    "Tab|Record readings push button"
+)
+steps "${ENGLISH[@]}"
 finish
