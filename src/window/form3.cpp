@@ -14,6 +14,7 @@
 #include <ctime>
 #include <numbers>
 
+using texts::filled;
 using texts::tr;
 
 namespace {
@@ -39,19 +40,6 @@ char separator()
 std::string shortest(double value)
 {
     return forms::Str(journal::roundTo(value, 6));
-}
-
-std::string fill(std::string text, const std::string& a, const std::string& b = {}, const std::string& c = {},
-                 const std::string& d = {})
-{
-    const std::string values[] = {a, b, c, d};
-    for (int i = 0; i < 4; ++i) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        const auto at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
 }
 
 // A round step for an axis of `span`: 1, 2 or 5 times a power of ten, about five to the axis.
@@ -177,7 +165,7 @@ void Form3::record()
         return;
     }
     const std::size_t row = log.add(*reading);
-    note(fill(tr(texts::noteRecorded), std::to_string(row + 1)));
+    note(filled(tr(texts::noteRecorded), {std::to_string(row + 1)}));
     refresh();
     Grid1.setCurrentCell(int(row), ColAlpha1);
 }
@@ -211,10 +199,10 @@ void Form3::angleTyped(int row, int column, const std::string& text)
     switch (error) {
     case journal::AngleError::None: note(""); break;
     case journal::AngleError::NotANumber:
-        note(fill(tr(texts::noteNotANumber), std::to_string(row + 1), name));
+        note(filled(tr(texts::noteNotANumber), {std::to_string(row + 1), name}));
         break;
     case journal::AngleError::OutOfRange:
-        note(fill(tr(texts::noteOutOfRange), std::to_string(row + 1), name));
+        note(filled(tr(texts::noteOutOfRange), {std::to_string(row + 1), name}));
         break;
     }
     refresh();
@@ -252,25 +240,28 @@ std::string Form3::calculationText(const journal::Processing& p) const
     const char sep = separator();
     using journal::decimalsFor;
     using journal::fixed;
-    std::string text = fill(tr(texts::calculationConstant), shortest(instrument.k), shortest(instrument.currentError),
-                            shortest(instrument.angleError)) + "\n";
+    std::string text = filled(tr(texts::calculationConstant),
+                              {shortest(instrument.k), shortest(instrument.currentError), shortest(instrument.angleError)})
+                       + "\n";
     if (!p.enough())
-        return text + fill(tr(texts::calculationMissing), std::to_string(p.count));
+        return text + filled(tr(texts::calculationMissing), {std::to_string(p.count)});
     // Intermediate values to two significant figures, the mean to a hundredth.
     auto two = [sep](double v) { return fixed(v, std::max(decimalsFor(v, 2), 0), sep); };
-    text += fill(tr(texts::calculationRuns), std::to_string(p.count)) + "\n";
-    text += fill(tr(texts::calculationMean), fixed(p.mean, 2, sep)) + "\n";
-    text += fill(tr(texts::calculationDeviation), fixed(p.deviation, std::max(decimalsFor(p.deviation, 2), 0), sep)) + "\n";
-    text += fill(tr(texts::calculationRandom), fixed(p.t, 2, sep), fixed(p.deviation, std::max(decimalsFor(p.deviation, 2), 0), sep),
-                 two(p.randomError), std::to_string(p.count)) + "\n";
-    text += fill(tr(texts::calculationInstrument), two(p.instrumentError), fixed(p.typicalCurrent, 3, sep),
-                 fixed(p.typicalAngle, 1, sep)) + "\n";
-    text += fill(tr(texts::calculationTotal), two(p.totalError)) + "\n\n";
+    text += filled(tr(texts::calculationRuns), {std::to_string(p.count)}) + "\n";
+    text += filled(tr(texts::calculationMean), {fixed(p.mean, 2, sep)}) + "\n";
+    text += filled(tr(texts::calculationDeviation), {two(p.deviation)}) + "\n";
+    text += filled(tr(texts::calculationRandom), {fixed(p.t, 2, sep), two(p.deviation), two(p.randomError), std::to_string(p.count)})
+            + "\n";
+    text += filled(tr(texts::calculationInstrument),
+                   {two(p.instrumentError), fixed(p.typicalCurrent, 3, sep), fixed(p.typicalAngle, 1, sep)})
+            + "\n";
+    text += filled(tr(texts::calculationTotal), {two(p.totalError)}) + "\n\n";
     const journal::RoundedResult& r = p.result;
-    text += fill(tr(texts::calculationResult), fixed(r.mean, r.decimals, sep), fixed(r.error, r.decimals, sep),
-                 fixed(r.relativePercent, r.relativeDecimals, sep), fixed(0.95, 2, sep));
+    text += filled(tr(texts::calculationResult), {fixed(r.mean, r.decimals, sep), fixed(r.error, r.decimals, sep),
+                                                  fixed(r.relativePercent, r.relativeDecimals, sep), fixed(0.95, 2, sep)});
     if (p.slope && p.fitField)
-        text += "\n" + fill(tr(texts::calculationSlope), fixed(*p.slope, 4, sep), fixed(*p.fitField, r.decimals, sep));
+        text += "\n"
+                + filled(tr(texts::calculationSlope), {fixed(*p.slope, 4, sep), fixed(*p.fitField, r.decimals, sep)});
     return text;
 }
 

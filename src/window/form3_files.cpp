@@ -17,15 +17,6 @@ journal::CsvStyle fileStyle()
     return texts::language() == texts::Language::Russian ? journal::russianCsv : journal::englishCsv;
 }
 
-std::string withNumber(const char* text, int number)
-{
-    std::string filled = tr(text);
-    const auto at = filled.find("%1");
-    if (at != std::string::npos)
-        filled.replace(at, 2, std::to_string(number));
-    return filled;
-}
-
 // Text for an HTML page: the markup's own characters written out.
 std::string escaped(const std::string& text)
 {
@@ -82,8 +73,8 @@ void Form3::openJournal()
         std::string message;
         switch (read.error.kind) {
         case Kind::NotText: message = tr(texts::fileNotText); break;
-        case Kind::NotJournal: message = withNumber(texts::fileNotJournal, read.error.line); break;
-        default: message = withNumber(texts::fileDamaged, read.error.line); break;
+        case Kind::NotJournal: message = texts::filled(tr(texts::fileNotJournal), std::to_string(read.error.line)); break;
+        default: message = texts::filled(tr(texts::fileDamaged), std::to_string(read.error.line)); break;
         }
         forms::MsgBox(message, forms::vbOKOnly, tr(texts::fileErrorTitle));
         return;

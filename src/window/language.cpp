@@ -113,11 +113,15 @@ std::string withUnit(const std::string& number, const UnitForms& unit, Language 
     return number + ' ' + translated(std::string(unitFormContexts[form]) + '\x04' + russian, russian, language);
 }
 
-std::string filled(const char* text, const std::string& value)
+std::string filled(const char* text, std::initializer_list<std::string_view> values)
 {
     std::string result = text;
-    if (const std::string::size_type mark = result.find("%1"); mark != std::string::npos)
-        result.replace(mark, 2, value);
+    int number = 0;
+    for (const std::string_view value : values) {
+        const std::string mark = "%" + std::to_string(++number);
+        if (const std::string::size_type at = result.find(mark); at != std::string::npos)
+            result.replace(at, mark.size(), value);
+    }
     return result;
 }
 

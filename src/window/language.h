@@ -4,6 +4,7 @@
 
 #include "texts/catalogue.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,12 @@ const char* tr(const char* text, Language language);
 // gettext's msgctxt).
 const char* tr(std::string_view context, const char* text);
 
-// A text with `value` in place of its %1; a text without %1 is given back as it is.
-std::string filled(const char* text, const std::string& value);
+// A text with the values in place of its %1, %2 and so on; a mark the text lacks is passed over.
+std::string filled(const char* text, std::initializer_list<std::string_view> values);
+inline std::string filled(const char* text, const std::string& value)
+{
+    return filled(text, std::initializer_list<std::string_view>{value});
+}
 
 // The four forms of a unit as texts.h gives them (texts::unitOhm).
 using UnitForms = const char* const[4];
