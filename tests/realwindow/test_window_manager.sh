@@ -64,9 +64,9 @@ maximised() { xprop -id "$MAIN_WINDOW" _NET_WM_STATE | grep -q MAXIMIZED_VERT &&
 frame || finish
 xdotool mousemove $((FRAME_X + FRAME_W / 2)) $((FRAME_Y + FT / 2)) click --repeat 2 --delay 60 1
 check "a double click on the title bar maximises the window" wait_for "the maximised window" 10 maximised
-grown() { window_geometry "$MAIN_WINDOW"; [ "$WIN_W" -gt 1000 ]; }
+# Maximised: as wide as the screen and reaching its foot, under the title bar.
+grown() { window_geometry "$MAIN_WINDOW"; [ "$WIN_W" -eq "$SCREEN_W" ] && [ $((WIN_Y + WIN_H)) -eq "$SCREEN_H" ]; }
 wait_for "the maximised size" 10 grown
-sleep 0.5
 window_geometry "$MAIN_WINDOW"
 MAX_X=$WIN_X MAX_Y=$WIN_Y MAX_W=$WIN_W MAX_H=$WIN_H
 echo "maximised: client at $MAX_X,$MAX_Y size ${MAX_W}x$MAX_H"
