@@ -64,5 +64,6 @@ int main(int argc, char* argv[])
     Form1 form;
     form.setPlace(command.place);
     form.Show();
+    form.offerUnsavedJournal();
     return app.exec();
 }

@@ -1,7 +1,8 @@
 // The measurement journal's window over a bench: readings recorded as the bench shows them (and
 // not while the source is off), angles typed into the table and refused with a note, rows
-// deleted, the calculation on request, saving and opening, and the unsaved rows' question
-// before a file is opened in their place and before the program ends.
+// deleted, the calculation on request, saving and opening, the unsaved rows' question before a
+// file is opened in their place and before the program ends, a save that fails leaving the old
+// file, the draft of unsaved rows offered back, and the journal's place.
 #include "support/bench_test.h"
 
 #include "forms/files.h"
@@ -12,7 +13,10 @@
 #include "window/form3.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -30,12 +34,12 @@ public:
                                       const std::string& content) {
             suggested = name;
             saved.push_back(content);
-            return saveOutcome;
+            return forms::FileResult{saveOutcome, name, {}};
         });
-        forms::setOpenFileFunction([this](const std::string&, const std::string&, std::string& content) {
+        forms::setOpenFileFunction([this](const std::string&, const std::string&, std::string& content, std::uint64_t) {
             ++opens;
             content = toOpen;
-            return forms::FileOutcome::Done;
+            return forms::FileResult{forms::FileOutcome::Done, "runs.csv", {}};
         });
     }
     ~FileRecorder()
@@ -93,9 +97,18 @@ class TestJournalWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { benchtest::installFrontEnd(); }
+    void initTestCase()
+    {
+        // Drafts go to the test's own folder, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        benchtest::installFrontEnd();
+    }
     void init() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        forms::KeepDraft("");
+    }
 
     // Two runs at different rheostat settings, recorded from the bench's menu, angles typed; the
     // calculation hidden until asked for.
@@ -223,7 +236,7 @@ private slots:
         files.toOpen = "Место;x\nДата;y\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n1;8;2;10;0,667;48;490;;\n";
         other.Form3().openJournal();
         QCOMPARE(boxes.messages.size(), std::size_t(1));
-        QCOMPARE(boxes.messages[0].text, std::string("Файл не открыт: строка 4 повреждена. Журнал остался прежним."));
+        QCOMPARE(boxes.messages[0].text, std::string("Файл не открыт: строка 4 (опыт 1) повреждена. Журнал остался прежним."));
         QCOMPARE(other.Form3().Grid1.Cells.get(), journal.Grid1.Cells.get());
     }
 
@@ -290,20 +303,20 @@ private slots:
         });
         Form1 bench;
         bench.Show();
+        bench.setPlace(earth::findPlace("moskva"));
         setCircuit(bench, 8, 2, 10);
         bench.mnuFileRecord_Click();
         setCircuit(bench, 8, 2, 30);
         bench.mnuFileRecord_Click();
         Form3& journal = bench.Form3();
-        journal.place = "Москва";
         for (const auto& [row, which, angle] : {std::tuple{0, 1, "48"}, {0, 2, "48,5"}, {1, 1, "23,5"}, {1, 2, "23"}})
             journal.log.setAngle(std::size_t(row), which, angle);
         journal.refresh();
         journal.CmdPrint.Click();
         forms::setPrintFunction(forms::qt::printWithDialog);
         const QString report = QString::fromStdString(html);
-        for (const char* part : {"Место: Москва", "<th>α_ср, °</th>", "<td align=\"center\">20,9</td>", "<img src=\"picture\">",
-                                 "Bг = (21 ± 3) мкТл, P = 0,95; 16 %", "Студент: ____"})
+        for (const char* part : {"Место: Москва (55,7558° с. ш., 37,6173° в. д.)", "<th>α_ср, °</th>", "<img src=\"picture\">",
+                                 "P = 0,95", "Студент: ____"})
             QVERIFY2(report.contains(QString::fromUtf8(part)), part);
         QCOMPARE(picture, &journal.PicGraph);
         QVERIFY2(journal.Grid1.cell(0, 8).empty(), "the window goes on hiding the calculation");

@@ -13,14 +13,15 @@ SaveFunction saveFunction;
 OpenFileFunction openFileFunction;
 PrintFunction printFunction;
 UnsavedWorkFunction unsavedWorkFunction;
+DraftStore draftStore;
 
 } // namespace
 
-FileOutcome SaveTextFile(const std::string& title, const std::string& suggestedName, const std::string& filter,
-                         const std::string& content)
+FileResult SaveTextFile(const std::string& title, const std::string& suggestedName, const std::string& filter,
+                        const std::string& content)
 {
     if (ending() || !saveFunction)
-        return FileOutcome::Failed;
+        return {};
     return saveFunction(title, suggestedName, filter, content);
 }
 
@@ -29,11 +30,12 @@ void setSaveFunction(SaveFunction function)
     saveFunction = std::move(function);
 }
 
-FileOutcome OpenTextFile(const std::string& title, const std::string& filter, std::string& content)
+FileResult OpenTextFile(const std::string& title, const std::string& filter, std::string& content,
+                        std::uint64_t largest)
 {
     if (ending() || !openFileFunction)
-        return FileOutcome::Failed;
-    return openFileFunction(title, filter, content);
+        return {};
+    return openFileFunction(title, filter, content, largest);
 }
 
 void setOpenFileFunction(OpenFileFunction function)
@@ -62,6 +64,21 @@ void SetUnsavedWork(bool unsaved)
 void setUnsavedWorkFunction(UnsavedWorkFunction function)
 {
     unsavedWorkFunction = std::move(function);
+}
+
+bool KeepDraft(const std::string& text)
+{
+    return draftStore.keep && draftStore.keep(text);
+}
+
+std::string KeptDraft()
+{
+    return draftStore.kept ? draftStore.kept() : std::string{};
+}
+
+void setDraftStore(DraftStore store)
+{
+    draftStore = std::move(store);
 }
 
 } // namespace forms

@@ -1,8 +1,10 @@
 // Writing and reading the journal's CSV file.
 #include "journal/csv.h"
 
+#include "journal/encoding.h"
+
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace journal {
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t columnCount = 9;
-constexpr int currentDecimals = 3; // the ammeter's digits
+constexpr int coordinateDecimals = 4;
 
 std::string quoted(const std::string& field, char separator)
 {
@@ -100,29 +102,32 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
-bool validUtf8(std::string_view text)
+// A line's fields without the empty ones a spreadsheet pads its rows with at their end; the
+// first `kept` fields stay, empty or not.
+std::optional<std::vector<std::string>> fieldsOf(std::string_view line, char separator, std::size_t kept = 1)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = std::uint8_t(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t j = 1; j < length; ++j)
-            if ((std::uint8_t(text[i + j]) >> 6) != 0x2)
-                return false;
-        i += length;
-    }
-    return true;
+    auto fields = splitLine(line, separator);
+    if (fields)
+        while (fields->size() > kept && fields->back().find_first_not_of(" \t") == std::string::npos)
+            fields->pop_back();
+    return fields;
 }
 
-// The value after a "label;value" line.
-std::optional<std::string> labelledValue(std::string_view line, char separator)
+// The place's line: its label, its name, and its latitude and longitude where it has them.
+std::optional<Place> placeOf(std::string_view line, CsvStyle style)
 {
-    const auto fields = splitLine(line, separator);
-    if (!fields || fields->size() != 2)
+    const auto fields = fieldsOf(line, style.fieldSeparator, 2);
+    if (!fields || (fields->size() != 2 && fields->size() != 4))
         return std::nullopt;
-    return (*fields)[1];
+    Place place{(*fields)[1], std::nullopt};
+    if (fields->size() == 4) {
+        const auto latitude = readNumber((*fields)[2], style.decimalSeparator);
+        const auto longitude = readNumber((*fields)[3], style.decimalSeparator);
+        if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 360)
+            return std::nullopt;
+        place.coordinates = Coordinates{*latitude, *longitude};
+    }
+    return place;
 }
 
 } // namespace
@@ -132,8 +137,15 @@ std::string writeCsv(const Document& document, const Instrument& instrument, Csv
 {
     const char sep = style.fieldSeparator;
     const char dec = style.decimalSeparator;
+    // The ammeter's digits: its error is one unit of the last.
+    const int currentDecimals = std::max(0, decimalsFor(instrument.currentError, 1));
     std::string text{byteOrderMark};
-    writeLine(text, {labels.place, document.place}, sep);
+    std::vector<std::string> place{labels.place, document.place.name};
+    if (const auto& at = document.place.coordinates) {
+        place.push_back(fixed(at->latitude, coordinateDecimals, dec));
+        place.push_back(fixed(at->longitude, coordinateDecimals, dec));
+    }
+    writeLine(text, place, sep);
     writeLine(text, {labels.date, document.date}, sep);
     writeLine(text, {labels.columns.begin(), labels.columns.end()}, sep);
     for (std::size_t i = 0; i < document.rows.size(); ++i) {
@@ -144,52 +156,63 @@ std::string writeCsv(const Document& document, const Instrument& instrument, Csv
                    number(row.reading.rheostat, dec), fixed(row.reading.current, currentDecimals, dec),
                    angle(row.alpha1, dec), angle(row.alpha2, dec),
                    run.meanAngle ? fixed(*run.meanAngle, 2, dec) : std::string{},
-                   run.field ? fixed(*run.field, fieldDecimals, dec) : std::string{}},
+                   run.field ? fixed(*run.field, run.fieldDecimals, dec) : std::string{}},
                   sep);
     }
     return text;
 }
 
-CsvRead readCsv(std::string_view text)
+CsvRead readCsv(std::string_view bytes)
 {
     using Kind = CsvError::Kind;
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
-    if (!validUtf8(text) || text.find('\0') != std::string_view::npos)
-        return {std::nullopt, {Kind::NotText, 0}};
-    const auto lines = splitLines(text);
+    if (bytes.size() > largestFileSize)
+        return {std::nullopt, {Kind::TooLarge, 0, 0}};
+    const std::optional<std::string> text = textAsUtf8(bytes);
+    if (!text)
+        return {std::nullopt, {Kind::NotText, 0, 0}};
+    auto lines = splitLines(*text);
     if (lines.size() < 3)
-        return {std::nullopt, {Kind::NotJournal, int(lines.size()) + 1}};
+        return {std::nullopt, {Kind::NotJournal, int(lines.size()) + 1, 0}};
+    if (lines.size() - 3 > largestRunCount)
+        return {std::nullopt, {Kind::TooLarge, 0, 0}};
 
     // The heading line tells the style: nine fields parted by ';' or by ','.
     CsvStyle style = russianCsv;
-    auto heading = splitLine(lines[2], style.fieldSeparator);
+    auto heading = fieldsOf(lines[2], style.fieldSeparator);
     if (!heading || heading->size() != columnCount) {
         style = englishCsv;
-        heading = splitLine(lines[2], style.fieldSeparator);
+        heading = fieldsOf(lines[2], style.fieldSeparator);
     }
     if (!heading || heading->size() != columnCount)
-        return {std::nullopt, {Kind::NotJournal, 3}};
-    const auto place = labelledValue(lines[0], style.fieldSeparator);
+        return {std::nullopt, {Kind::NotJournal, 3, 0}};
+    // A spreadsheet's empty rows after the last run.
+    while (lines.size() > 3) {
+        const auto last = fieldsOf(lines.back(), style.fieldSeparator);
+        if (!last || last->size() != 1 || last->front().find_first_not_of(" \t") != std::string::npos)
+            break;
+        lines.pop_back();
+    }
+    const auto place = placeOf(lines[0], style);
     if (!place)
-        return {std::nullopt, {Kind::NotJournal, 1}};
-    const auto date = labelledValue(lines[1], style.fieldSeparator);
-    if (!date)
-        return {std::nullopt, {Kind::NotJournal, 2}};
+        return {std::nullopt, {Kind::NotJournal, 1, 0}};
+    const auto date = fieldsOf(lines[1], style.fieldSeparator);
+    if (!date || date->size() > 2)
+        return {std::nullopt, {Kind::NotJournal, 2, 0}};
 
-    Document document{*place, *date, {}};
+    Document document{*place, date->size() == 2 ? (*date)[1] : std::string{}, {}};
     for (std::size_t i = 3; i < lines.size(); ++i) {
         const int lineNumber = int(i) + 1;
-        const auto fields = splitLine(lines[i], style.fieldSeparator);
+        const int run = int(i) - 2;
+        const auto fields = fieldsOf(lines[i], style.fieldSeparator, columnCount);
         if (!fields || fields->size() != columnCount)
-            return {std::nullopt, {Kind::FieldCount, lineNumber}};
+            return {std::nullopt, {Kind::FieldCount, lineNumber, run}};
         Row row;
         double* readings[] = {&row.reading.emf, &row.reading.internalResistance, &row.reading.rheostat,
                               &row.reading.current};
         for (std::size_t column = 0; column < 4; ++column) {
             const auto value = readNumber((*fields)[column + 1], style.decimalSeparator);
             if (!value || *value < 0)
-                return {std::nullopt, {Kind::BadNumber, lineNumber}};
+                return {std::nullopt, {Kind::BadNumber, lineNumber, run}};
             *readings[column] = *value;
         }
         for (int which = 1; which <= 2; ++which) {
@@ -198,7 +221,7 @@ CsvRead readCsv(std::string_view text)
             // The file's own separator only: a point in a Russian file is a damaged field.
             const bool otherSeparator = field.find(style.decimalSeparator == ',' ? '.' : ',') != std::string::npos;
             if (input.error != AngleError::None || otherSeparator)
-                return {std::nullopt, {Kind::BadAngle, lineNumber}};
+                return {std::nullopt, {Kind::BadAngle, lineNumber, run}};
             (which == 1 ? row.alpha1 : row.alpha2) = input.value;
         }
         document.rows.push_back(row);

@@ -1,9 +1,11 @@
-// The journal as a CSV file that spreadsheets open: the place and the date in its first lines,
-// then the table with its column headings. In Russian the fields are parted by ';' and numbers
-// take a decimal comma, in English ',' and a point. UTF-8 with a byte-order mark, which tells
-// spreadsheets the encoding.
+// The journal as a CSV file that spreadsheets open: the place with its coordinates and the date in
+// its first lines, then the table with its column headings. In Russian the fields are parted by
+// ';' and numbers take a decimal comma, in English ',' and a point. Written as UTF-8 with a
+// byte-order mark, which tells spreadsheets the encoding; read back as a spreadsheet may have
+// saved it again: padded with empty fields, quoted, in Windows-1251.
 #pragma once
 
+#include "journal/context.h"
 #include "journal/journal.h"
 #include "journal/processing.h"
 
@@ -31,7 +33,7 @@ struct CsvLabels {
 
 // A saved journal.
 struct Document {
-    std::string place;
+    Place place;
     std::string date;
     std::vector<Row> rows;
     bool operator==(const Document&) const = default;
@@ -41,11 +43,18 @@ struct Document {
 std::string writeCsv(const Document& document, const Instrument& instrument, CsvStyle style,
                      const CsvLabels& labels);
 
-// What is wrong with a file that cannot be read as a journal, and on which line (from 1).
+// The largest journal a file may hold: more runs than a lab ever takes, and a file's size well
+// above theirs. A larger file is refused before it is read.
+inline constexpr std::size_t largestRunCount = 1000;
+inline constexpr std::size_t largestFileSize = 1 << 20;
+
+// What is wrong with a file that cannot be read as a journal, on which line (from 1) and, on
+// a line of the table, in which run (from 1, as the journal numbers them).
 struct CsvError {
-    enum class Kind { None, NotText, NotJournal, FieldCount, BadNumber, BadAngle };
+    enum class Kind { None, TooLarge, NotText, NotJournal, FieldCount, BadNumber, BadAngle };
     Kind kind = Kind::None;
     int line = 0;
+    int run = 0;
 };
 
 struct CsvRead {
@@ -53,8 +62,11 @@ struct CsvRead {
     CsvError error;
 };
 
-// Reads a journal written in either language's style (the style is told by its heading line).
-// The mean angles and fields in the file are left aside: they are worked out anew.
+// Reads a journal written in either language's style (the style is told by its heading line),
+// by this program or by a spreadsheet after it: trailing empty fields, quotes, either line end,
+// with or without the byte-order mark, UTF-8 or Windows-1251. Files of earlier versions name
+// the place without coordinates. The mean angles and fields in the file are left aside: they
+// are worked out anew.
 CsvRead readCsv(std::string_view text);
 
 } // namespace journal

@@ -66,6 +66,8 @@ public:
     // Whether there are rows that the student has not saved.
     bool unsaved() const { return modified_ && !rows_.empty(); }
     void markSaved() { modified_ = false; }
+    // The rows, as put back from a draft, are not in any file.
+    void markUnsaved() { modified_ = true; }
 
 private:
     std::vector<Row> rows_;

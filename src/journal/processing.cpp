@@ -17,6 +17,51 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // The first significant figure's power of ten: −2 for 0.042, 1 for 18.4.
 int leadingPower(double value) { return int(std::floor(std::log10(std::fabs(value)))); }
 
+// The continued fraction of the incomplete beta function, by Lentz's method.
+double betaFraction(double a, double b, double x)
+{
+    constexpr double tiny = 1e-300;
+    const auto guarded = [](double value) { return std::fabs(value) < tiny ? tiny : value; };
+    double c = 1;
+    double d = 1 / guarded(1 - (a + b) * x / (a + 1));
+    double fraction = d;
+    for (int m = 1; m <= 500; ++m) {
+        const double twice = 2.0 * m;
+        const double even = m * (b - m) * x / ((a + twice - 1) * (a + twice));
+        d = 1 / guarded(1 + even * d);
+        c = guarded(1 + even / c);
+        fraction *= d * c;
+        const double odd = -(a + m) * (a + b + m) * x / ((a + twice) * (a + twice + 1));
+        d = 1 / guarded(1 + odd * d);
+        c = guarded(1 + odd / c);
+        const double step = d * c;
+        fraction *= step;
+        if (std::fabs(step - 1) < 1e-15)
+            break;
+    }
+    return fraction;
+}
+
+// The regularised incomplete beta function I_x(a, b).
+double incompleteBeta(double a, double b, double x)
+{
+    if (x <= 0)
+        return 0;
+    if (x >= 1)
+        return 1;
+    const double front =
+        std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x));
+    if (x < (a + 1) / (a + b + 2))
+        return front * betaFraction(a, b, x) / a;
+    return 1 - front * betaFraction(b, a, 1 - x) / b;
+}
+
+// The chance that Student's variable with the degrees of freedom lies beyond ±t.
+double twoSidedTail(double t, double freedom)
+{
+    return incompleteBeta(freedom / 2, 0.5, freedom / (freedom + t * t));
+}
+
 } // namespace
 
 double roundTo(double value, int decimals)
@@ -53,21 +98,17 @@ std::string fixed(double value, int decimals, char decimalSeparator)
 
 double studentT95(int runs)
 {
-    // Two-sided 95 % points of Student's distribution for 1 … 30 degrees of freedom.
-    static constexpr std::array<double, 30> table{12.71, 4.30, 3.18, 2.78, 2.57, 2.45, 2.36, 2.31, 2.26, 2.23,
-                                                  2.20,  2.18, 2.16, 2.14, 2.13, 2.12, 2.11, 2.10, 2.09, 2.09,
-                                                  2.08,  2.07, 2.07, 2.06, 2.06, 2.06, 2.05, 2.05, 2.05, 2.04};
-    const int freedom = runs - 1;
+    const double freedom = runs - 1;
     if (freedom < 1)
         return std::nan("");
-    if (freedom <= int(table.size()))
-        return table[std::size_t(freedom - 1)];
-    // Beyond the table, the next tabulated value below, which is never too small.
-    if (freedom < 60)
-        return 2.02;
-    if (freedom < 120)
-        return 2.00;
-    return 1.98;
+    // The tail falls as t grows: halve the interval that holds the 5 % point.
+    double low = 0;
+    double high = 100;
+    while (high - low > 1e-12) {
+        const double middle = (low + high) / 2;
+        (twoSidedTail(middle, freedom) > 0.05 ? low : high) = middle;
+    }
+    return roundTo((low + high) / 2, 2);
 }
 
 RoundedResult roundResult(double mean, double error)
@@ -99,8 +140,13 @@ RunResult processRun(const Row& row, const Instrument& instrument)
         return run;
     const double angle = (*row.alpha1 + *row.alpha2) / 2.0;
     run.meanAngle = angle;
-    if (angle > 0 && angle < maxAngle && row.reading.current > 0)
-        run.field = roundTo(instrument.k * row.reading.current / std::tan(radians(angle)), fieldDecimals);
+    // A mean the table shows as 0 or 90 gives no field, whatever lies beyond its last digit.
+    const double shown = roundTo(angle, 2);
+    if (shown > 0 && shown < maxAngle && row.reading.current > 0) {
+        const double field = instrument.k * row.reading.current / std::tan(radians(angle));
+        run.fieldDecimals = decimalsFor(field, fieldFigures);
+        run.field = roundTo(field, run.fieldDecimals);
+    }
     return run;
 }
 
@@ -111,9 +157,12 @@ Processing process(const std::vector<Row>& rows, const Instrument& instrument)
     std::vector<Point> points;
     double currents = 0;
     double angles = 0;
-    for (const Row& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
         const RunResult run = processRun(row, instrument);
         result.runs.push_back(run);
+        if (run.leftOut())
+            result.leftOut.push_back(int(i) + 1);
         if (!run.field)
             continue;
         fields.push_back(*run.field);
@@ -130,11 +179,14 @@ Processing process(const std::vector<Row>& rows, const Instrument& instrument)
     if (!result.enough())
         return result;
 
+    // The mean and the squares taken from the first run's field, so that equal runs give their
+    // value and a deviation of exactly 0.
     const double n = result.count;
-    double sum = 0;
+    const double origin = fields.front();
+    double shifts = 0;
     for (double field : fields)
-        sum += field;
-    result.mean = sum / n;
+        shifts += field - origin;
+    result.mean = origin + shifts / n;
     double squares = 0;
     for (double field : fields)
         squares += (field - result.mean) * (field - result.mean);
@@ -149,6 +201,12 @@ Processing process(const std::vector<Row>& rows, const Instrument& instrument)
     result.instrumentError = result.mean * std::hypot(currentPart, anglePart);
     result.totalError = std::hypot(result.randomError, result.instrumentError);
     result.result = roundResult(result.mean, result.totalError);
+    if (!(result.totalError < result.mean) || result.result.mean == 0) {
+        if (result.randomError > result.instrumentError)
+            result.trouble = Trouble::Scattered;
+        else
+            result.trouble = result.typicalAngle >= 45 ? Trouble::NearRightAngle : Trouble::SmallAngles;
+    }
     return result;
 }
 

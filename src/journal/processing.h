@@ -13,26 +13,29 @@ namespace journal {
 
 // The instrument the runs were taken on.
 struct Instrument {
-    double k = 35.068941;          // the coil's field per ampere at its centre, µT/A
+    double k = 0;                  // the coil's field per ampere at its centre, µT/A
     double currentError = 0.001;   // ΔI: one unit of the ammeter's last digit, A
     double angleError = 1.0;       // Δα: half a division of the compass's scale, degrees
 };
 
 // A run's mean angle and field as the table shows them; empty until both angles are in, and the
-// field also while the run gives none (no deflection, or a deflection of 90°, or no current).
+// field also while the run gives none (a mean angle of 0 or 90° as shown, or no current).
 struct RunResult {
-    std::optional<double> meanAngle; // α_ср, degrees
-    std::optional<double> field;     // Bг = k·I / tg α_ср, µT, to the table's 0.1 µT
+    std::optional<double> meanAngle; // α_ср, degrees, to the table's 0.01°
+    std::optional<double> field;     // Bг = k·I / tg α_ср, µT, to three significant figures
+    int fieldDecimals = 0;           // the decimals the field is shown with
+    // Both angles are in, but the run gives no field: it is left out of the processing.
+    bool leftOut() const { return meanAngle && !field; }
 };
 
-// The digits the table gives a run's field: the course's tables keep three figures, 0.1 µT,
-// and the mean and the errors are worked out from the values as the table shows them.
-inline constexpr int fieldDecimals = 1;
+// The figures a run's field keeps, in the table and in the processing: the three of the
+// course's tables, whatever the field's size.
+inline constexpr int fieldFigures = 3;
 
 RunResult processRun(const Row& row, const Instrument& instrument);
 
 // Student's coefficient for a confidence of 0.95 and n runs (n ≥ 2), to two decimals as the
-// course's table gives it.
+// course's table gives it; the quantile of Student's distribution with n − 1 degrees of freedom.
 double studentT95(int runs);
 
 // A value rounded to a number of decimals (negative: to tens, hundreds…), a half away from zero.
@@ -53,15 +56,24 @@ struct RoundedResult {
 };
 RoundedResult roundResult(double mean, double error);
 
+// Why the runs give no result although there are enough of them, and what the student can do.
+enum class Trouble {
+    None,
+    NearRightAngle, // the deflections are close to 90°: a smaller current
+    SmallAngles,    // the deflections are small: a larger current
+    Scattered,      // the runs disagree far beyond the instruments' error: the records to check
+};
+
 // Everything the journal shows of the processing.
 struct Processing {
     std::vector<RunResult> runs;  // one for each row, in order
     int count = 0;                // the runs that give a field
+    std::vector<int> leftOut;     // the numbers (from 1) of the runs left out, at 0 or 90°
     bool enough() const { return count >= 2; }
 
     // With at least two runs:
     double mean = 0;              // B̄г, µT
-    double deviation = 0;         // S, the standard deviation of the mean, µT
+    double deviation = 0;         // S, the standard deviation of the mean, µT; 0 for equal runs
     double t = 0;                 // Student's coefficient for P = 0.95
     double randomError = 0;       // ΔB_сл = t·S, µT
     double typicalCurrent = 0;    // the mean current of the runs, A
@@ -69,6 +81,9 @@ struct Processing {
     double instrumentError = 0;   // ΔB_пр, µT
     double totalError = 0;        // ΔBг = √(ΔB_сл² + ΔB_пр²), µT
     RoundedResult result;
+    // The result means nothing when its error is larger than itself (or it rounds to nothing).
+    Trouble trouble = Trouble::None;
+    bool hasResult() const { return enough() && trouble == Trouble::None; }
 
     // From the least-squares line of tg α_ср against I through the origin (one run is enough):
     std::optional<double> slope;     // per ampere

@@ -51,6 +51,7 @@ int main()
             page_note(place::pageNote(*asked, texts::language()).c_str());
     }
     form.Show();
+    form.offerUnsavedJournal();
     while (!forms::ending())
         forms::WaitForEvents();
     return 0;

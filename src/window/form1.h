@@ -183,8 +183,16 @@ public:
     // --- Journal (window/journal_link.cpp) ---
     void mnuFileJournal_Click();             // opens the measurement journal beside the bench
     void mnuFileRecord_Click();              // records the bench's readings in the journal
+    // Sets the bench in the place the student chose, after asking about the journal's runs,
+    // which belong to the place they were taken in.
+    void choosePlace(const std::optional<earth::Place>& place);
+    // At the start: offers back the runs of a journal that was not saved when the program last
+    // stopped.
+    void offerUnsavedJournal();
 
 private:
+    journal::Context journalContext() const;
+    static std::optional<earth::Place> benchPlace(const journal::Place& place);
     void setUpDesign();
     void setUpPlaces();
     void connectHandlers();

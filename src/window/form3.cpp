@@ -60,7 +60,7 @@ constexpr forms::Color lineInk = forms::rgb(200, 30, 30);
 
 } // namespace
 
-Form3::Form3() : forms::Form(760, 560), place(tr(texts::placeDefault))
+Form3::Form3() : forms::Form(760, 560)
 {
     setUpDesign();
     Grid1.CellEdited = [this](int row, int column, const std::string& text) { angleTyped(row, column, text); };
@@ -210,7 +210,7 @@ void Form3::angleTyped(int row, int column, const std::string& text)
 
 void Form3::refresh()
 {
-    const journal::Processing p = journal::process(log.rows(), instrument);
+    const journal::Processing p = journal::process(log.rows(), context_.instrument());
     const char sep = separator();
     std::vector<std::vector<std::string>> cells;
     for (std::size_t i = 0; i < log.size(); ++i) {
@@ -219,13 +219,13 @@ void Form3::refresh()
         auto angle = [](const std::optional<double>& a) { return a ? shortest(*a) : std::string{}; };
         std::vector<std::string> line{std::to_string(i + 1), shortest(row.reading.emf),
                                       shortest(row.reading.internalResistance), shortest(row.reading.rheostat),
-                                      journal::fixed(row.reading.current, 3, sep), angle(row.alpha1), angle(row.alpha2),
+                                      journal::fixed(row.reading.current, context_.currentDecimals, sep), angle(row.alpha1), angle(row.alpha2),
                                       "", ""};
         if (calculationShown_) {
             if (run.meanAngle)
                 line[ColMean] = shortest(journal::roundTo(*run.meanAngle, 2));
             if (run.field)
-                line[ColField] = journal::fixed(*run.field, journal::fieldDecimals, sep);
+                line[ColField] = journal::fixed(*run.field, run.fieldDecimals, sep);
         }
         cells.push_back(std::move(line));
     }
@@ -233,6 +233,28 @@ void Form3::refresh()
     TxtCalculation.Text = calculationShown_ ? calculationText(p) : tr(texts::calculationHidden);
     drawGraph(p);
     forms::SetUnsavedWork(log.unsaved());
+    keepDraft();
+}
+
+void Form3::setContext(const journal::Context& context)
+{
+    context_ = context;
+    refresh();
+}
+
+std::string Form3::placeText() const
+{
+    const journal::Place& place = context_.place;
+    if (!place.coordinates)
+        return place.name;
+    const char sep = separator();
+    const double latitude = place.coordinates->latitude;
+    const double longitude = place.coordinates->longitude;
+    const char* format = latitude >= 0 ? (longitude >= 0 ? texts::placeNorthEast : texts::placeNorthWest)
+                                       : (longitude >= 0 ? texts::placeSouthEast : texts::placeSouthWest);
+    return place.name + " ("
+           + filled(tr(format), {journal::fixed(std::fabs(latitude), 4, sep), journal::fixed(std::fabs(longitude), 4, sep)})
+           + ")";
 }
 
 std::string Form3::calculationText(const journal::Processing& p) const
@@ -240,9 +262,16 @@ std::string Form3::calculationText(const journal::Processing& p) const
     const char sep = separator();
     using journal::decimalsFor;
     using journal::fixed;
+    const journal::Instrument instrument = context_.instrument();
     std::string text = filled(tr(texts::calculationConstant),
                               {shortest(instrument.k), shortest(instrument.currentError), shortest(instrument.angleError)})
                        + "\n";
+    if (!p.leftOut.empty()) {
+        std::string runs;
+        for (int run : p.leftOut)
+            runs += (runs.empty() ? "" : ", ") + std::to_string(run);
+        text += filled(tr(texts::calculationLeftOut), runs) + "\n";
+    }
     if (!p.enough())
         return text + filled(tr(texts::calculationMissing), {std::to_string(p.count)});
     // Intermediate values to two significant figures, the mean to a hundredth.
@@ -253,9 +282,15 @@ std::string Form3::calculationText(const journal::Processing& p) const
     text += filled(tr(texts::calculationRandom), {fixed(p.t, 2, sep), two(p.deviation), two(p.randomError), std::to_string(p.count)})
             + "\n";
     text += filled(tr(texts::calculationInstrument),
-                   {two(p.instrumentError), fixed(p.typicalCurrent, 3, sep), fixed(p.typicalAngle, 1, sep)})
+                   {two(p.instrumentError), fixed(p.typicalCurrent, context_.currentDecimals, sep), fixed(p.typicalAngle, 1, sep)})
             + "\n";
     text += filled(tr(texts::calculationTotal), {two(p.totalError)}) + "\n\n";
+    if (!p.hasResult()) {
+        const char* advice = p.trouble == journal::Trouble::NearRightAngle ? texts::troubleNearRightAngle
+                             : p.trouble == journal::Trouble::SmallAngles  ? texts::troubleSmallAngles
+                                                                           : texts::troubleScattered;
+        return text + filled(tr(texts::calculationNoResult), {two(p.totalError), two(p.mean)}) + "\n" + tr(advice);
+    }
     const journal::RoundedResult& r = p.result;
     text += filled(tr(texts::calculationResult), {fixed(r.mean, r.decimals, sep), fixed(r.error, r.decimals, sep),
                                                   fixed(r.relativePercent, r.relativeDecimals, sep), fixed(0.95, 2, sep)});
@@ -337,13 +372,18 @@ void Form3::drawGraph(const journal::Processing& p)
     g.FillStyle = 1;
 }
 
-std::string Form3::today() const
+std::string Form3::dateText(std::time_t when, bool withTime)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&when, &local);
     char text[32];
     const bool russian = texts::language() == texts::Language::Russian;
-    std::strftime(text, sizeof text, russian ? "%d.%m.%Y" : "%Y-%m-%d", &local);
+    const char* date = russian ? "%d.%m.%Y" : "%Y-%m-%d";
+    std::strftime(text, sizeof text, withTime ? (russian ? "%d.%m.%Y %H:%M" : "%Y-%m-%d %H:%M") : date, &local);
     return text;
+}
+
+std::string Form3::today() const
+{
+    return dateText(std::time(nullptr), false);
 }

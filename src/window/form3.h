@@ -6,9 +6,12 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/input_controls.h"
+#include "journal/context.h"
+#include "journal/csv.h"
 #include "journal/journal.h"
 #include "journal/processing.h"
 
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,12 +43,18 @@ public:
     forms::MenuItem mnuJournalClose{mnuJournal, "mnuJournalClose", ""};
 
     journal::Journal log;
-    // The coil the runs are processed for; a chosen place's bench may set its own.
-    journal::Instrument instrument;
-    // Where the runs are taken, as the file and the printed page name it.
-    std::string place;
     // The bench's reading at this moment, or nothing while its source is off.
     std::function<std::optional<journal::Reading>()> benchReading;
+    // Moves the bench to the place of a journal opened or recovered; the bench then gives the
+    // journal its context anew.
+    std::function<void(const journal::Place&)> movePlace;
+
+    // What the journal knows of the bench: its place, its coil and its ammeter.
+    void setContext(const journal::Context& context);
+    const journal::Context& context() const { return context_; }
+    // The place as the file's reader and the printed report see it: its name, and its
+    // coordinates where it has them.
+    std::string placeText() const;
 
     void record();                  // adds a row with what the bench shows now
     void deleteRow();               // removes the row the keyboard is on
@@ -58,6 +67,18 @@ public:
     // to save them: Yes saves them, No lets them go, Cancel (or a save that did not happen) keeps
     // them. Whether they may go.
     bool mayDiscardRows();
+    // The runs of a journal that was not saved when the program last stopped, put back as they
+    // were, still unsaved; the bench moved to their place.
+    void recover(const journal::Document& document);
+    // Empties the journal, as for a new one in another place; its runs are let go.
+    void startNew();
+    // Lets the kept copy of unsaved runs go, as the student let the runs go.
+    void forgetDraft();
+    // A moment as the journal writes it: the date, or the date and the time of day.
+    static std::string dateText(std::time_t when, bool withTime);
+    // Before another place is chosen with runs in the journal, asks whether to start a new
+    // journal there (offering to save the runs first); whether the place may change.
+    bool mayChangePlace(const std::string& newPlace);
     void refresh();                 // shows the rows, the calculation and the graph anew
     void note(const std::string& text); // says beside the table what happened, or nothing
 
@@ -68,5 +89,13 @@ private:
     std::string reportHtml(const journal::Processing& p) const;
     void drawGraph(const journal::Processing& p);
     std::string today() const;
+    journal::Document document() const;
+    std::string csvText() const;    // the journal as its file holds it
+    // Keeps a copy of the runs for the next start while they are unsaved, and lets it go once
+    // they are saved or gone.
+    void keepDraft();
+    void takeDocument(const journal::Document& document, bool saved);
     bool calculationShown_ = false;
+    journal::Context context_;
+    std::string draft_; // the runs' copy as last kept; empty while none is kept
 };

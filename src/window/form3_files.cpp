@@ -1,12 +1,16 @@
 // The journal's file and paper: saving and opening the CSV file, the unsaved rows' question
-// before the program ends, and the printed one-page report.
+// before the program ends or the place changes, the draft kept of unsaved rows, and the printed
+// one-page report.
 #include "window/form3.h"
 
 #include "forms/files.h"
 #include "forms/runtime.h"
 #include "journal/csv.h"
+#include "journal/draft.h"
 #include "window/language.h"
 #include "window/texts.h"
+
+#include <cmath>
 
 using texts::tr;
 
@@ -33,26 +37,46 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+// Two places are one where their coordinates agree to the file's four decimals; the
+// laboratory has none.
+bool samePlace(const journal::Place& a, const journal::Place& b)
+{
+    if (!a.coordinates || !b.coordinates)
+        return !a.coordinates && !b.coordinates;
+    return std::fabs(a.coordinates->latitude - b.coordinates->latitude) < 5e-5
+           && std::fabs(a.coordinates->longitude - b.coordinates->longitude) < 5e-5;
+}
+
 } // namespace
 
-bool Form3::saveJournal()
+journal::Document Form3::document() const
+{
+    return {context_.place, today(), log.rows()};
+}
+
+std::string Form3::csvText() const
 {
     journal::CsvLabels labels{tr(texts::filePlace), tr(texts::fileDate), {}};
     const auto& headings = Grid1.Headings.get();
     std::copy(headings.begin(), headings.end(), labels.columns.begin());
-    const std::string content =
-        journal::writeCsv({place, today(), log.rows()}, instrument, fileStyle(), labels);
-    switch (forms::SaveTextFile(tr(texts::saveTitle), tr(texts::fileName), tr(texts::fileFilter), content)) {
+    return journal::writeCsv(document(), context_.instrument(), fileStyle(), labels);
+}
+
+bool Form3::saveJournal()
+{
+    const forms::FileResult saved =
+        forms::SaveTextFile(tr(texts::saveTitle), tr(texts::fileName), tr(texts::fileFilter), csvText());
+    switch (saved.outcome) {
     case forms::FileOutcome::Done:
         log.markSaved();
-        forms::SetUnsavedWork(false);
+        refresh();
         return true;
     case forms::FileOutcome::Cancelled: return false;
-    case forms::FileOutcome::Failed:
-        forms::MsgBox(tr(texts::fileNotSaved), forms::vbOKOnly, tr(texts::fileErrorTitle));
+    default:
+        forms::MsgBox(texts::filled(tr(texts::fileNotSaved), {saved.reason, saved.name}), forms::vbOKOnly,
+                      tr(texts::fileErrorTitle));
         return false;
     }
-    return false;
 }
 
 void Form3::openJournal()
@@ -60,11 +84,16 @@ void Form3::openJournal()
     if (!mayDiscardRows())
         return;
     std::string content;
-    switch (forms::OpenTextFile(tr(texts::openTitle), tr(texts::fileFilter), content)) {
+    const forms::FileResult opened =
+        forms::OpenTextFile(tr(texts::openTitle), tr(texts::fileFilter), content, journal::largestFileSize);
+    switch (opened.outcome) {
     case forms::FileOutcome::Done: break;
     case forms::FileOutcome::Cancelled: return;
+    case forms::FileOutcome::TooLarge:
+        forms::MsgBox(tr(texts::fileTooLarge), forms::vbOKOnly, tr(texts::fileErrorTitle));
+        return;
     case forms::FileOutcome::Failed:
-        forms::MsgBox(tr(texts::fileNotRead), forms::vbOKOnly, tr(texts::fileErrorTitle));
+        forms::MsgBox(texts::filled(tr(texts::fileNotRead), opened.reason), forms::vbOKOnly, tr(texts::fileErrorTitle));
         return;
     }
     const journal::CsvRead read = journal::readCsv(content);
@@ -72,15 +101,34 @@ void Form3::openJournal()
         using Kind = journal::CsvError::Kind;
         std::string message;
         switch (read.error.kind) {
+        case Kind::TooLarge: message = tr(texts::fileTooLarge); break;
         case Kind::NotText: message = tr(texts::fileNotText); break;
         case Kind::NotJournal: message = texts::filled(tr(texts::fileNotJournal), std::to_string(read.error.line)); break;
-        default: message = texts::filled(tr(texts::fileDamaged), std::to_string(read.error.line)); break;
+        default:
+            message = texts::filled(tr(texts::fileDamaged), {std::to_string(read.error.line), std::to_string(read.error.run)});
+            break;
         }
         forms::MsgBox(message, forms::vbOKOnly, tr(texts::fileErrorTitle));
         return;
     }
-    log.replace(read.document->rows);
-    note("");
+    takeDocument(*read.document, true);
+}
+
+void Form3::recover(const journal::Document& document)
+{
+    takeDocument(document, false);
+}
+
+void Form3::takeDocument(const journal::Document& document, bool saved)
+{
+    const bool moved = !samePlace(document.place, context_.place);
+    log.replace(document.rows);
+    if (!saved)
+        log.markUnsaved();
+    // The bench goes where the runs were taken, and gives the journal its context anew.
+    if (moved && movePlace)
+        movePlace(document.place);
+    note(moved ? texts::filled(tr(texts::noteBenchMoved), placeText()) : std::string{});
     refresh();
 }
 
@@ -95,10 +143,62 @@ bool Form3::mayDiscardRows()
     }
 }
 
+bool Form3::mayChangePlace(const std::string& newPlace)
+{
+    if (log.size() == 0)
+        return true;
+    const std::string& oldPlace = context_.place.name;
+    if (log.unsaved()) {
+        switch (forms::MsgBox(texts::filled(tr(texts::placeChangeUnsaved), {oldPlace, newPlace}), forms::vbYesNoCancel,
+                              tr(texts::placeChangeTitle))) {
+        case forms::vbYes:
+            if (!saveJournal())
+                return false;
+            break;
+        case forms::vbNo: break;
+        default: return false;
+        }
+    } else if (forms::MsgBox(texts::filled(tr(texts::placeChangeSaved), {oldPlace, newPlace}), forms::vbYesNo,
+                             tr(texts::placeChangeTitle))
+               != forms::vbYes) {
+        return false;
+    }
+    startNew();
+    return true;
+}
+
+void Form3::startNew()
+{
+    log.replace({});
+    note("");
+    refresh();
+}
+
+void Form3::keepDraft()
+{
+    if (!log.unsaved()) {
+        forgetDraft();
+        return;
+    }
+    const std::string csv = csvText();
+    if (csv == draft_)
+        return;
+    draft_ = csv;
+    forms::KeepDraft(journal::draftText(std::int64_t(std::time(nullptr)), csv));
+}
+
+void Form3::forgetDraft()
+{
+    if (draft_.empty())
+        return;
+    draft_.clear();
+    forms::KeepDraft("");
+}
+
 std::string Form3::reportHtml(const journal::Processing& p) const
 {
     std::string html = "<h2>" + escaped(tr(texts::journalCaption)) + "</h2>";
-    html += "<p>" + escaped(tr(texts::filePlace)) + ": " + escaped(place) + "<br>" + escaped(tr(texts::fileDate))
+    html += "<p>" + escaped(tr(texts::filePlace)) + ": " + escaped(placeText()) + "<br>" + escaped(tr(texts::fileDate))
             + ": " + escaped(today()) + "</p>";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
     for (const std::string& heading : Grid1.Headings.get())
@@ -122,7 +222,7 @@ void Form3::printJournal()
     const bool shown = calculationShown_;
     if (!shown)
         toggleCalculation();
-    const journal::Processing p = journal::process(log.rows(), instrument);
+    const journal::Processing p = journal::process(log.rows(), context_.instrument());
     const forms::FileOutcome outcome = forms::PrintReport(tr(texts::journalCaption), reportHtml(p), &PicGraph);
     if (!shown)
         toggleCalculation();

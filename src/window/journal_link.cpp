@@ -1,22 +1,102 @@
 // The bench and its measurement journal: the journal opened beside the bench from the File
-// menu, and the bench's readings recorded in it from either window.
+// menu, the bench's readings recorded in it from either window, the bench's place and
+// instruments told to it, and the journal a crash left unsaved offered back at the start.
 #include "window/form1.h"
+
+#include "forms/files.h"
+#include "forms/runtime.h"
+#include "journal/draft.h"
+#include "window/constants.h"
+#include "window/language.h"
+#include "window/place_choice.h"
+#include "window/texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+// The ammeter's digits after the separator, as its digit pattern shows them.
+int ammeterDecimals()
+{
+    const char* point = std::strchr(texts::ammeterPattern, '.');
+    return point ? int(std::strlen(point + 1)) : 0;
+}
+
+} // namespace
 
 ::Form3& Form1::Form3()
 {
     if (!form3_) {
         form3_ = std::make_unique<::Form3>();
-        // What the bench shows: ε, r and R on their labels, |I| on the ammeter to a milliampere.
+        // What the bench shows: ε, r and R on their labels, |I| on the ammeter to its last digit.
         form3_->benchReading = [this]() -> std::optional<journal::Reading> {
             if (istochnik != 1 || Reo + r == 0.0F)
                 return std::nullopt;
-            return journal::Reading{double(Edc), double(r), double(Reo), std::round(std::fabs(I) * 1000.0) / 1000.0};
+            const double unit = std::pow(10.0, ammeterDecimals());
+            return journal::Reading{double(Edc), double(r), double(Reo), std::round(std::fabs(I) * unit) / unit};
         };
+        form3_->movePlace = [this](const journal::Place& place) { setPlace(benchPlace(place)); };
+        form3_->setContext(journalContext());
     }
     return *form3_;
+}
+
+journal::Context Form1::journalContext() const
+{
+    journal::Context context;
+    context.coilFieldPerAmpere = bench::coilFieldPerAmpere;
+    context.currentDecimals = ammeterDecimals();
+    if (place_)
+        context.place = {place::name(*place_, texts::language()), journal::Coordinates{place_->latitude, place_->longitude}};
+    else
+        context.place = {texts::tr(texts::placeLaboratory), std::nullopt};
+    return context;
+}
+
+// The place of the table at the coordinates, or the point itself; the laboratory without them.
+std::optional<earth::Place> Form1::benchPlace(const journal::Place& place)
+{
+    if (!place.coordinates)
+        return std::nullopt;
+    const auto [latitude, longitude] = *place.coordinates;
+    for (const earth::Place& known : earth::places())
+        if (std::fabs(known.latitude - latitude) < 5e-5 && std::fabs(known.longitude - longitude) < 5e-5)
+            return known;
+    return earth::Place{place.name, place.name, place.name, latitude, longitude};
+}
+
+void Form1::choosePlace(const std::optional<earth::Place>& place)
+{
+    const bool same = place ? place_ && place_->latitude == place->latitude && place_->longitude == place->longitude
+                            : !place_;
+    const std::string name = place ? place::name(*place, texts::language()) : texts::tr(texts::placeLaboratory);
+    if (!same && form3_ && !form3_->mayChangePlace(name))
+        return;
+    setPlace(place);
+}
+
+void Form1::offerUnsavedJournal()
+{
+    const std::string kept = forms::KeptDraft();
+    if (kept.empty())
+        return;
+    const std::optional<journal::Draft> draft = journal::readDraft(kept);
+    if (!draft || draft->document.rows.empty()) {
+        forms::KeepDraft("");
+        return;
+    }
+    const std::string question = texts::filled(
+        texts::tr(texts::draftQuestion),
+        {::Form3::dateText(std::time_t(draft->changedAt), true),
+         texts::withUnit(std::to_string(draft->document.rows.size()), texts::unitRun)});
+    if (forms::MsgBox(question, forms::vbYesNo, texts::tr(texts::draftTitle)) != forms::vbYes) {
+        forms::KeepDraft("");
+        return;
+    }
+    mnuFileJournal_Click();
+    Form3().recover(draft->document);
 }
 
 // Opens the journal beside the bench; it is not modal, so the bench goes on working.

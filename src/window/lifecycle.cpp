@@ -43,6 +43,9 @@ void Form1::Form_Unload(std::int16_t& Cancel)
         return;
     }
     if (forms::MsgBox(texts::tr(texts::exitQuestion), forms::vbYesNo, texts::tr(texts::exitTitle)) == forms::vbYes) {
+        // Runs still unsaved here were let go at the journal's question: no draft is kept.
+        if (form3_)
+            form3_->forgetDraft();
         if (form2Loaded())
             Form2().Unload();
         if (form3Loaded())

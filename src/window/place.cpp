@@ -17,7 +17,7 @@ void Form1::setUpPlaces()
             mnuFilePlace, "mnuFilePlace" + std::to_string(placeItems_.size()), caption));
         if (caption != "-")
             item->Click = [this, index] {
-                setPlace(index < 0 ? std::nullopt : std::optional<earth::Place>(earth::places()[std::size_t(index)]));
+                choosePlace(index < 0 ? std::nullopt : std::optional<earth::Place>(earth::places()[std::size_t(index)]));
             };
     };
     add(texts::tr(texts::menuLaboratory), -1);
@@ -50,6 +50,8 @@ void Form1::setPlace(const std::optional<earth::Place>& place)
         placeName();
         HScroll2_Change();
     }
+    if (form3_)
+        form3_->setContext(journalContext());
 }
 
 double Form1::horizontalField() const

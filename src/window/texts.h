@@ -207,6 +207,14 @@ inline constexpr const char* calculationTotal = "ΔBг = √(ΔB_сл² + ΔB_п
 // The confidence, 0.95, in place of %4.
 inline constexpr const char* calculationResult = "Bг = (%1 ± %2) мкТл, P = %4; %3 %";
 inline constexpr const char* calculationSlope = "По графику: наклон s = %1 1/А, Bг = k/s = %2 мкТл";
+// The runs left out, their numbers in place of %1.
+inline constexpr const char* calculationLeftOut = "Не учтены опыты %1: средний угол 0 или 90° не даёт поля.";
+// No result although there are runs enough: the error in place of %1, the mean in place of %2,
+// then what to do.
+inline constexpr const char* calculationNoResult = "Результат не получен: погрешность %1 мкТл больше самого значения %2 мкТл.";
+inline constexpr const char* troubleNearRightAngle = "Углы близки к 90°: уменьшите ток (больше сопротивление реостата или меньше ЭДС).";
+inline constexpr const char* troubleSmallAngles = "Углы малы: увеличьте ток (меньше сопротивление реостата или больше ЭДС).";
+inline constexpr const char* troubleScattered = "Опыты сильно расходятся: проверьте записанные углы и токи.";
 // The graph's axes.
 inline constexpr const char* graphCurrentAxis = "I, А";
 inline constexpr const char* graphTangentAxis = "tg α";
@@ -218,13 +226,42 @@ inline constexpr const char* fileFilter = "Таблица CSV (*.csv)";
 inline constexpr const char* fileName = "журнал.csv";
 inline constexpr const char* filePlace = "Место";
 inline constexpr const char* fileDate = "Дата";
+// The place of the runs in the file, the report and the questions: the laboratory's name; a
+// place's coordinates after its name (the latitude in place of %1, the longitude of %2, each
+// in degrees without its sign).
+inline constexpr const char* placeLaboratory = "Лаборатория";
+inline constexpr const char* placeNorthEast = "%1° с. ш., %2° в. д.";
+inline constexpr const char* placeNorthWest = "%1° с. ш., %2° з. д.";
+inline constexpr const char* placeSouthEast = "%1° ю. ш., %2° в. д.";
+inline constexpr const char* placeSouthWest = "%1° ю. ш., %2° з. д.";
+// What a file of an earlier version names the laboratory.
 inline constexpr const char* placeDefault = "Установка по умолчанию (Bг = 20,4 мкТл)";
 inline constexpr const char* fileErrorTitle = "Журнал измерений";
-inline constexpr const char* fileNotSaved = "Не удалось сохранить журнал: файл не записан.";
-inline constexpr const char* fileNotRead = "Не удалось прочитать файл.";
-inline constexpr const char* fileNotText = "Файл не открыт: это не текстовый файл в кодировке UTF-8. Журнал остался прежним.";
+// The system's reason in place of %1, the file's name in place of %2.
+inline constexpr const char* fileNotSaved = "Не удалось сохранить журнал: %1. Файл %2 не изменён.";
+inline constexpr const char* fileNotRead = "Не удалось прочитать файл: %1.";
+inline constexpr const char* fileTooLarge =
+    "Файл слишком велик для журнала: журнал открывает файлы до 1 МБ, не больше 1000 опытов. Журнал остался прежним.";
+inline constexpr const char* fileNotText = "Файл не открыт: это не текстовый файл. Журнал остался прежним.";
 inline constexpr const char* fileNotJournal = "Файл не открыт: это не журнал измерений (строка %1). Журнал остался прежним.";
-inline constexpr const char* fileDamaged = "Файл не открыт: строка %1 повреждена. Журнал остался прежним.";
+// The line in place of %1, the run in place of %2.
+inline constexpr const char* fileDamaged = "Файл не открыт: строка %1 (опыт %2) повреждена. Журнал остался прежним.";
+// After a file is opened whose runs were taken in another place: the place in place of %1.
+inline constexpr const char* noteBenchMoved = "Журнал открыт. Его опыты сделаны в другом месте: стенд перенесён туда — %1.";
+// The runs kept from a journal that was not saved when the program last stopped: when they
+// were last changed in place of %1, how many runs (with the word) in place of %2.
+inline constexpr const char* draftTitle = "Несохранённый журнал";
+inline constexpr const char* draftQuestion = "Найден несохранённый журнал (%1, %2). Восстановить?";
+inline constexpr const char* unitRun[] = {"опыт", "опыта", "опытов", "опыта"};
+// A journal belongs to one place: another place chosen while it has runs. The journal's place
+// in place of %1, the one chosen in place of %2.
+inline constexpr const char* placeChangeTitle = "Другое место";
+inline constexpr const char* placeChangeUnsaved =
+    "В журнале есть несохранённые опыты, сделанные в месте «%1». Журнал ведётся для одного места: "
+    "для места «%2» начнётся новый журнал. Сохранить эти опыты?";
+inline constexpr const char* placeChangeSaved =
+    "Журнал ведётся для одного места: опыты, сделанные в месте «%1» (они сохранены в файле), уйдут из журнала, "
+    "для места «%2» начнётся новый журнал. Продолжить?";
 inline constexpr const char* unsavedTitle = "Журнал не сохранён";
 inline constexpr const char* unsavedQuestion = "В журнале есть несохранённые измерения. Сохранить их?";
 inline constexpr const char* printNameLine = "Студент: ______________________________   Группа: __________";

@@ -158,6 +158,7 @@ void install()
     QCoreApplication::instance()->installEventFilter(&heldKeys);
     setSaveFunction(saveWithDialog);
     setOpenFileFunction(openWithDialog);
+    setDraftStore(draftFile());
     setPrintFunction(printWithDialog);
     setBackend(&backend);
 }

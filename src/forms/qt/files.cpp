@@ -6,8 +6,10 @@
 #include "forms/runtime.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -57,34 +59,69 @@ void speakProgramLanguage()
     }
 }
 
-FileOutcome saveWithDialog(const std::string& title, const std::string& suggestedName, const std::string& filter,
-                           const std::string& content)
+FileResult writeWhole(const QString& path, const std::string& content)
+{
+    QSaveFile file(path);
+    FileResult result{FileOutcome::Done, QFileInfo(path).fileName().toStdString(), {}};
+    const auto size = qint64(content.size());
+    // Each step is checked: a write the disk cannot hold fails at the write or at the flush,
+    // before the file is put in place; the rename is checked by the commit.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), size) != size || !file.flush()
+        || !file.commit()) {
+        result.outcome = FileOutcome::Failed;
+        result.reason = file.errorString().toStdString();
+    }
+    return result;
+}
+
+FileResult saveWithDialog(const std::string& title, const std::string& suggestedName, const std::string& filter,
+                          const std::string& content)
 {
     speakProgramLanguage();
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(title),
                                                       startFolder() + '/' + qs(suggestedName), qs(filter));
     if (path.isEmpty())
-        return FileOutcome::Cancelled;
-    // Written aside and put in place whole, so that a failure leaves an older file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileOutcome::Failed;
-    file.write(content.data(), qint64(content.size()));
-    return file.commit() ? FileOutcome::Done : FileOutcome::Failed;
+        return {FileOutcome::Cancelled, {}, {}};
+    return writeWhole(path, content);
 }
 
-FileOutcome openWithDialog(const std::string& title, const std::string& filter, std::string& content)
+FileResult openWithDialog(const std::string& title, const std::string& filter, std::string& content,
+                          std::uint64_t largest)
 {
     speakProgramLanguage();
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(title), startFolder(), qs(filter));
     if (path.isEmpty())
-        return FileOutcome::Cancelled;
+        return {FileOutcome::Cancelled, {}, {}};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestTextFile)
-        return FileOutcome::Failed;
-    const QByteArray bytes = file.readAll();
-    content.assign(bytes.constData(), std::size_t(bytes.size()));
-    return FileOutcome::Done;
+    FileResult result{FileOutcome::Done, QFileInfo(path).fileName().toStdString(), {}};
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.outcome = FileOutcome::Failed;
+        result.reason = file.errorString().toStdString();
+    } else if (std::uint64_t(file.size()) > largest) {
+        result.outcome = FileOutcome::TooLarge;
+    } else {
+        const QByteArray bytes = file.readAll();
+        content.assign(bytes.constData(), std::size_t(bytes.size()));
+    }
+    return result;
+}
+
+DraftStore draftFile()
+{
+    const auto path = [] {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/draft.txt");
+    };
+    return {[path](const std::string& text) {
+                if (text.empty())
+                    return QFile::remove(path()) || !QFile::exists(path());
+                return QDir().mkpath(QFileInfo(path()).path()) && writeWhole(path(), text).outcome == FileOutcome::Done;
+            },
+            [path] {
+                QFile file(path());
+                if (!file.open(QIODevice::ReadOnly))
+                    return std::string{};
+                return file.readAll().toStdString();
+            }};
 }
 
 void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture)

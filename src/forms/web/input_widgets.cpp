@@ -17,11 +17,11 @@ void place(int id, const Control& control)
     web_controlPlace(id, r.left, r.top, r.width, r.height, control.Visible, control.ToolTipText.c_str());
 }
 
-// The text the student left in a text box (row −1) or a grid's cell.
-std::string typedText(int id, int row, int column)
+// The text the Edit event being handled carries.
+std::string typedText()
 {
-    std::string text(std::size_t(web_inputTextLength(id, row, column)) + 1, '\0');
-    web_inputText(id, row, column, text.data(), int(text.size()));
+    std::string text(std::size_t(web_eventTextLength()) + 1, '\0');
+    web_eventText(text.data(), int(text.size()));
     text.resize(text.find('\0'));
     return text;
 }
@@ -106,7 +106,7 @@ void WebTextBox::receive(const Event& event)
 {
     if (event.kind != EventKind::Edit)
         return;
-    const std::string text = typedText(id(), -1, 0);
+    const std::string text = typedText();
     runHandler([this, text] { box_.userEdited(text); });
 }
 
@@ -154,7 +154,7 @@ void WebGrid::receive(const Event& event)
     const int row = int(event.a);
     const int column = int(event.b);
     if (event.kind == EventKind::Edit) {
-        const std::string text = typedText(id(), row, column);
+        const std::string text = typedText();
         runHandler([this, row, column, text] { grid_.userEdited(row, column, text); });
     } else if (event.kind == EventKind::Move) {
         runHandler([this, row, column] { grid_.userMoved(row, column); });

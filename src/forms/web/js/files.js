@@ -19,11 +19,13 @@ mergeInto(LibraryManager.library, {
       window.removeEventListener('beforeunload', FormsFiles.warn);
   },
 
+  // The bytes as the program wrote them: decoding them to a string would drop a byte-order mark.
   web_download__deps: ['$FormsFaults'],
-  web_download: function(name, content) {
+  web_download: function(name, content, size) {
     FormsFaults.guard(function() {
       var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([UTF8ToString(content)], {type: 'text/csv;charset=utf-8'}));
+      var bytes = HEAPU8.slice(content, content + size);
+      link.href = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
       link.download = UTF8ToString(name);
       document.body.appendChild(link);
       link.click();
@@ -53,7 +55,7 @@ mergeInto(LibraryManager.library, {
       input.addEventListener('change', function() {
         var file = input.files[0];
         if (!file) return answer(answers.cancelled);
-        if (file.size > largest) return answer(answers.unreadable);
+        if (file.size > largest) return answer(answers.tooLarge);
         file.arrayBuffer().then(function(bytes) {
           FormsFiles.opened[id] = new Uint8Array(bytes);
           answer(answers.chosen);
@@ -63,6 +65,41 @@ mergeInto(LibraryManager.library, {
       input.click();
       return 1;
     }, 0);
+  },
+
+  // A draft in the browser's storage, which stays when the tab is closed or the browser ends.
+  web_keepDraft__deps: ['$FormsFaults'],
+  web_keepDraft: function(key, text) {
+    return FormsFaults.guard(function() {
+      try {
+        var value = UTF8ToString(text);
+        if (value) localStorage.setItem(UTF8ToString(key), value);
+        else localStorage.removeItem(UTF8ToString(key));
+        return 1;
+      } catch (refused) {
+        return 0;
+      }
+    }, 0);
+  },
+  web_keptDraftLength__deps: ['$FormsFaults'],
+  web_keptDraftLength: function(key) {
+    return FormsFaults.guard(function() {
+      try {
+        return lengthBytesUTF8(localStorage.getItem(UTF8ToString(key)) || '');
+      } catch (refused) {
+        return 0;
+      }
+    }, 0);
+  },
+  web_keptDraft__deps: ['$FormsFaults'],
+  web_keptDraft: function(key, out, size) {
+    FormsFaults.guard(function() {
+      var value = '';
+      try {
+        value = localStorage.getItem(UTF8ToString(key)) || '';
+      } catch (refused) {}
+      stringToUTF8(value, out, size);
+    });
   },
 
   // The length of the file chosen for `id`, then its bytes, copied to `out` and forgotten.

@@ -1,6 +1,6 @@
 // Push buttons, text boxes and grids: the page's own elements, which the browser and assistive
-// technology already know. What the student does is queued as an event; the program asks for
-// a typed text when it takes the event, and sends back what each control shows.
+// technology already know. What the student does is queued as an event, an edit with the text
+// typed; the program sends back what each control shows, and the page changes only what differs.
 mergeInto(LibraryManager.library, {
   $FormsInputs__deps: ['$FormsControls', '$FormsWindows', '$FormsQueue'],
   $FormsInputs: {
@@ -54,12 +54,28 @@ mergeInto(LibraryManager.library, {
     target: function(cell) {
       return cell.querySelector('input') || cell;
     },
-    // The text the program asks for: the text box's, or the one last kept in a grid's cell.
-    typed: function(id, row, column) {
-      var element = FormsControls.elements[id];
-      if (row < 0) return element.value;
-      var typed = element.typed_;
-      return typed && typed.row === row && typed.column === column ? typed.text : '';
+    // Puts a text into a shown cell, changing only what differs: the table is never rebuilt
+    // under the student's pointer or caret. An editable cell holds an input; a text the
+    // student is typing there and has not kept yet stays as it is.
+    fill: function(cell, text, editable, title) {
+      var input = cell.querySelector('input');
+      if (editable) {
+        if (!input) {
+          cell.textContent = '';
+          input = document.createElement('input');
+          input.size = 5;
+          cell.appendChild(input);
+        }
+        if (input.getAttribute('aria-label') !== title) input.setAttribute('aria-label', title);
+        if (!input.typing_ && input.value !== text) input.value = text;
+      } else if (input || cell.textContent !== text) {
+        cell.textContent = text;
+      }
+    },
+    // Makes `parent` hold `count` children, adding them with `add` or removing the last ones.
+    fit: function(parent, children, count, add) {
+      while (children.length < count) add();
+      while (children.length > count) children[children.length - 1].remove();
     }
   },
 
@@ -94,7 +110,9 @@ mergeInto(LibraryManager.library, {
     FormsFaults.guard(function() {
       var element = document.createElement(multiLine ? 'textarea' : 'input');
       element.className = 'textbox';
-      element.addEventListener('input', function() { FormsQueue.push(FormsProtocol.eventKinds.edit, id, -1, 0); });
+      element.addEventListener('input', function() {
+        FormsQueue.push(FormsProtocol.eventKinds.edit, id, -1, 0, element.value);
+      });
       FormsInputs.add(windowId, id, element);
     });
   },
@@ -129,14 +147,17 @@ mergeInto(LibraryManager.library, {
         FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
       });
       element.tabStop_ = function() { FormsInputs.rove(element); };
-      // The browser tells of a kept text on Enter and on leaving the cell; the text is kept with
-      // the event, as the program may show the rows anew before it takes it.
+      // The browser tells of a kept text on Enter and on leaving the cell (a click or a tap on
+      // the next one, Tab, an arrow); the text goes with the event, as the program may show
+      // the rows anew before it takes it. Until it is kept the cell keeps what is being typed.
+      element.addEventListener('input', function(event) { event.target.typing_ = true; });
       element.addEventListener('change', function(event) {
         var at = place(event.target);
         if (!at) return;
-        element.typed_ = {row: at[0], column: at[1], text: event.target.value};
-        FormsQueue.push(FormsProtocol.eventKinds.edit, id, at[0], at[1]);
+        event.target.typing_ = false;
+        FormsQueue.push(FormsProtocol.eventKinds.edit, id, at[0], at[1], event.target.value);
       });
+      element.addEventListener('focusout', function(event) { event.target.typing_ = false; });
       // The arrows go from cell to cell.
       element.addEventListener('keydown', function(event) {
         var at = place(event.target);
@@ -164,39 +185,37 @@ mergeInto(LibraryManager.library, {
       var titles = FormsInputs.split(UTF8ToString(headings), '\x1f');
       var open = UTF8ToString(editable);
       var head = element.tHead.rows[0];
-      head.textContent = '';
-      titles.forEach(function(title) {
+      FormsInputs.fit(head, head.cells, titles.length, function() {
         var th = document.createElement('th');
         th.scope = 'col';
         th.style.padding = '0 6px';
-        th.textContent = title;
         head.appendChild(th);
+      });
+      titles.forEach(function(title, column) {
+        if (head.cells[column].textContent !== title) head.cells[column].textContent = title;
       });
       var body = element.tBodies[0];
       var focused = document.activeElement;
       var focusAt = focused && element.contains(focused) && focused.closest('td');
       focusAt = focusAt ? [focusAt.parentNode.sectionRowIndex, focusAt.cellIndex] : null;
-      body.textContent = '';
-      UTF8ToString(cells).split('\x1e').slice(0, -1).forEach(function(line) {
-        var row = body.insertRow();
-        line.split('\x1f').forEach(function(text, column) {
+      var lines = UTF8ToString(cells).split('\x1e').slice(0, -1);
+      FormsInputs.fit(body, body.rows, lines.length, function() { body.insertRow(); });
+      lines.forEach(function(line, index) {
+        var row = body.rows[index];
+        var texts = line.split('\x1f');
+        FormsInputs.fit(row, row.cells, texts.length, function() {
           var cell = row.insertCell();
           cell.style.padding = '0 6px';
           cell.style.textAlign = 'center';
-          if (open.charAt(column) === '1') {
-            var input = document.createElement('input');
-            input.size = 5;
-            input.value = text;
-            input.setAttribute('aria-label', titles[column] || '');
-            cell.appendChild(input);
-          } else {
-            cell.textContent = text;
-          }
+        });
+        texts.forEach(function(text, column) {
+          FormsInputs.fill(row.cells[column], text, open.charAt(column) === '1', titles[column] || '');
         });
       });
       FormsInputs.rove(element);
-      if (focusAt) {
-        var row = body.rows[focusAt[0]];
+      // A row gone from under the focus: the focus goes to the cell now in its place.
+      if (focusAt && !element.contains(document.activeElement)) {
+        var row = body.rows[Math.min(focusAt[0], body.rows.length - 1)];
         var cell = row && row.cells[focusAt[1]];
         if (cell) FormsInputs.target(cell).focus();
       }
@@ -213,20 +232,6 @@ mergeInto(LibraryManager.library, {
       element.current_ = [row, column];
       FormsInputs.rove(element);
       if (element.contains(document.activeElement)) FormsInputs.target(cell).focus();
-    });
-  },
-
-  web_inputTextLength__deps: ['$FormsInputs', '$FormsFaults'],
-  web_inputTextLength: function(id, row, column) {
-    return FormsFaults.guard(function() {
-      return lengthBytesUTF8(FormsInputs.typed(id, row, column));
-    });
-  },
-
-  web_inputText__deps: ['$FormsInputs', '$FormsFaults'],
-  web_inputText: function(id, row, column, out, size) {
-    FormsFaults.guard(function() {
-      stringToUTF8(FormsInputs.typed(id, row, column), out, size);
     });
   }
 });

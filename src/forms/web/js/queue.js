@@ -7,9 +7,12 @@ mergeInto(LibraryManager.library, {
     events: [],
     wake: null,
     ended: false,
+    // The text the event last taken carries (an edit's), for the program to ask for.
+    text: '',
     // Queues an event and wakes the program if it waits; the pointer's hover position only
-    // keeps its latest place.
-    push: function(kind, target, a, b) {
+    // keeps its latest place. An edit carries its text: what was typed when it happened, not
+    // what the element holds by the time the program takes it.
+    push: function(kind, target, a, b, text) {
       if (FormsQueue.ended) return;
       var events = FormsQueue.events;
       var last = events[events.length - 1];
@@ -17,7 +20,7 @@ mergeInto(LibraryManager.library, {
         last[2] = a;
         last[3] = b;
       } else {
-        events.push([kind, target, a || 0, b || 0]);
+        events.push([kind, target, a || 0, b || 0, text || '']);
       }
       FormsQueue.nudge();
     },
@@ -48,8 +51,19 @@ mergeInto(LibraryManager.library, {
       var event = FormsQueue.events.shift();
       if (!event) return 0;
       for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = event[i];
+      FormsQueue.text = event[4];
       return 1;
     }, 0);
+  },
+
+  web_eventTextLength__deps: ['$FormsQueue'],
+  web_eventTextLength: function() {
+    return lengthBytesUTF8(FormsQueue.text);
+  },
+
+  web_eventText__deps: ['$FormsQueue'],
+  web_eventText: function(out, size) {
+    stringToUTF8(FormsQueue.text, out, size);
   },
 
   web_awaitEvent__deps: ['$FormsQueue'],
