@@ -1,7 +1,8 @@
 // What the bench's routines cost, one at a time, on the offscreen platform: the layout
 // (`ekran`) at client widths 800 and 3840, the compass dial (`kompas`), the rheostat chain
 // (`HScroll2_Change` → `raschet` → `strelka` → `otvet`), one phase of the running charges and
-// a full repaint of the window's surface. A figure-printing tool, not a test.
+// a full repaint of the window's surface, and a journal of 10 or 1000 runs opened from its file
+// into the journal's window. A figure-printing tool, not a test.
 //
 //   micro_benchmarks [--ratio=R] [Google Benchmark flags]
 //
@@ -9,6 +10,7 @@
 // without it the environment's QT_SCALE_FACTOR, if any, holds.
 #include "pass_through_backend.h"
 #include "forms/backend.h"
+#include "forms/files.h"
 #include "forms/qt/backend.h"
 #include "forms/qt/window.h"
 #include "forms/runtime.h"
@@ -147,6 +149,29 @@ void BM_full_repaint(benchmark::State& state)
         benchmark::DoNotOptimize(surface->grab());
 }
 BENCHMARK(BM_full_repaint)->Arg(800)->Arg(3840)->Unit(benchmark::kMicrosecond);
+
+// A saved journal of that many runs opened into the journal's window: the file read, the rows
+// processed, the table, the graph and the calculation shown.
+void BM_journal_open(benchmark::State& state)
+{
+    std::string file = "Место;Лаборатория\nДата;14.12.2026\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n";
+    for (int run = 1; run <= state.range(0); ++run)
+        file += std::to_string(run) + ";8;10;" + std::to_string(run % 90 + 10) + ";0,229;21,5;22;21,75;20,4\n";
+    forms::setOpenFileFunction([&file](const std::string&, const std::string&, std::string& content, std::uint64_t) {
+        content = file;
+        return forms::FileResult{forms::FileOutcome::Done, "runs.csv", {}};
+    });
+    Form1 form;
+    form.mnuFileJournal_Click();
+    Form3& journal = form.Form3();
+    journal.toggleCalculation();
+    for (auto _ : state) {
+        journal.openJournal();
+        benchmark::DoNotOptimize(journal.Grid1.rowCount());
+    }
+    forms::setOpenFileFunction({});
+}
+BENCHMARK(BM_journal_open)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Passes Qt's messages on, except the offscreen platform's note on every window it cannot size.
 QtMessageHandler standardHandler = nullptr;

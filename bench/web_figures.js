@@ -2,7 +2,8 @@
 // Chromium: the transfer size of the first load (gzip) and the size of the page that carries
 // everything, the time from navigation to the first drawn frame, and the processor time of the
 // browser's processes while the charges run at slowdown 5, while the page is idle, and for a
-// bare canvas changed as often. Prints figures; never fails on them.
+// bare canvas changed as often; and the time a journal of 1000 runs takes to open from its file,
+// against a bare table of as many rows built in the same page. Prints figures; never fails on them.
 //
 //   node bench/web_figures.js [site folder, default build-web/site]
 'use strict';
@@ -105,6 +106,47 @@ function format(share) {
   return Object.entries(share).map(([type, percent]) => `${type} ${percent.toFixed(1)} %`).join(', ');
 }
 
+// Milliseconds from a 1000-run journal handed to the file chooser to its last row in the table,
+// the median of three, and for comparison a plain table of as many rows of nine cells built in
+// the same page.
+async function journalOpening(browser, url) {
+  const runs = 1000;
+  let csv = '\uFEFFМесто;Лаборатория\r\nДата;14.12.2026\r\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\r\n';
+  for (let i = 1; i <= runs; ++i) csv += `${i};8;10;${i % 90 + 10};0,229;21,5;22;21,75;20,4\r\n`;
+  const page = await bench.openBench(browser, url, { width: 1400, height: 900 });
+  await page.keyboard.press('Control+j');
+  const table = page.getByRole('table', { name: 'Таблица измерений' });
+  await table.waitFor();
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    await page.evaluate(() => { document.querySelector('table.grid tbody').textContent = ''; });
+    const chooser = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Открыть…' }).click();
+    const start = Date.now();
+    await (await chooser).setFiles({ name: 'journal.csv', mimeType: 'text/csv', buffer: Buffer.from(csv) });
+    await page.waitForFunction((count) => document.querySelector('table.grid tbody').rows.length === count, runs,
+      { timeout: 60000 });
+    times.push(Date.now() - start);
+  }
+  const bare = await page.evaluate((count) => {
+    const start = performance.now();
+    const table = document.createElement('table');
+    for (let row = 0; row < count; ++row) {
+      const line = table.insertRow();
+      for (let cell = 0; cell < 9; ++cell) line.insertCell().textContent = String(row);
+    }
+    document.body.appendChild(table);
+    table.getBoundingClientRect();
+    const ms = performance.now() - start;
+    table.remove();
+    return ms;
+  }, runs);
+  await page.context().close();
+  times.sort((a, b) => a - b);
+  return `a journal of ${runs} runs opened from its file: median ${times[1]} ms of 3 (from ${times[0]} to ${times[2]} ms);` +
+    ` a bare table of as many rows built in the page: ${bare.toFixed(0)} ms`;
+}
+
 (async () => {
   const server = await bench.serveSite(siteDir);
   const browser = await bench.launchBrowser();
@@ -123,6 +165,7 @@ function format(share) {
   console.log(`load to first drawn frame over ${loads} fresh loads: median ${frames[loads >> 1].toFixed(0)} ms,` +
     ` fastest ${frames[0].toFixed(0)} ms, slowest ${frames[loads - 1].toFixed(0)} ms`);
 
+  console.log(await journalOpening(browser, server.url));
   await browser.close();
 
   // A fresh browser for the processor time, with no processes left over from the loads.

@@ -9,6 +9,7 @@
 #include "forms/qt/files.h"
 #include "forms/qt/input_widgets.h"
 #include "forms/runtime.h"
+#include "journal/draft.h"
 #include "window/form1.h"
 #include "window/form3.h"
 
@@ -91,6 +92,24 @@ void typeInto(Form3& journal, int rowIndex, int column, const QString& text)
     QTRY_VERIFY(QApplication::focusWidget() == grid);
 }
 
+// Mounts a small file system of its own at `folder`, as a nearly full or read-only disk; false
+// where mounting is not allowed (the tests are not run as root).
+bool mountSmall(const QString& folder, const QString& options)
+{
+    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
+}
+
+// Fills the file system the folder lies on to its last byte.
+void fill(const QString& folder)
+{
+    QFile filler(folder + "/filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(512, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.write("x", 1);
+}
+
 } // namespace
 
 class TestJournalWindow : public QObject {
@@ -145,6 +164,80 @@ private slots:
         QVERIFY2(calculation.contains("t·S = 12,71 · 0,25 = 3,2 мкТл"), qPrintable(calculation));
         QVERIFY2(calculation.contains("Bг = (21 ± 3) мкТл, P = 0,95; 16 %"), qPrintable(calculation));
         QVERIFY2(calculation.contains("Bг = k/s ="), qPrintable(calculation));
+    }
+
+    // An angle typed is kept however the student leaves its cell: a click on the next cell,
+    // Tab out of the table, Enter.
+    void typedAngleKept_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("a click on the next cell") << "click";
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("Enter") << "enter";
+    }
+    void typedAngleKept()
+    {
+        QFETCH(QString, leave);
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        QTableWidget* grid = table(journal);
+        grid->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(grid->window()));
+        const auto clickCell = [grid](int column) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, column)).center());
+        };
+        // Each key to the widget that has the keyboard when it comes, as the window system sends it.
+        const auto type = [](const QString& text) {
+            for (const QChar key : text)
+                QTest::keyClicks(QApplication::focusWidget(), key);
+        };
+        clickCell(5);
+        type("9");
+        QVERIFY2(QApplication::focusWidget() != grid, "typing opens the cell");
+        if (leave == "click") {
+            clickCell(6);
+            type("9,5");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), leave == "tab" ? Qt::Key_Tab : Qt::Key_Return);
+        }
+        QTRY_COMPARE(row(journal, 0).mid(5, 2), QStringList({"9", leave == "click" ? "9,5" : ""}));
+        QCOMPARE(journal.log.rows()[0].alpha1, std::optional<double>(9));
+    }
+
+    // The calculation says what it left out and why it gives no result, and shows equal runs'
+    // scatter as 0.
+    void calculationSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("angles"); // α₁ = α₂ of each run, at 0.9 A
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("equal runs") << QStringList({"45", "45", "45", "45", "45", "45"})
+                                    << QStringList({"S = √(Σ(Bгi − B̄г)² / (n(n − 1))) = 0 мкТл", "t·S = 2,57 · 0 = 0 мкТл"});
+        QTest::newRow("close to 90°, one at 90°")
+            << QStringList({"89,5", "89,6", "90"})
+            << QStringList({"Не учтены опыты 3: средний угол 0 или 90° не даёт поля.", "Результат не получен: погрешность",
+                            "Углы близки к 90°: уменьшите ток (больше сопротивление реостата или меньше ЭДС)."});
+    }
+    void calculationSaysWhy()
+    {
+        QFETCH(QStringList, angles);
+        QFETCH(QStringList, says);
+        Form1 bench;
+        bench.mnuFileJournal_Click();
+        Form3& journal = bench.Form3();
+        for (const QString& angle : angles) {
+            const std::size_t row = journal.log.add({12, 0, 13.333, 0.9});
+            journal.log.setAngle(row, 1, angle.toStdString());
+            journal.log.setAngle(row, 2, angle.toStdString());
+        }
+        journal.CmdCalculation.Click();
+        const QString text = QString::fromStdString(journal.TxtCalculation.Text);
+        for (const QString& part : says)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QVERIFY2(!text.contains("(0,0 ± 0,0)") && !text.contains("(0,00 ± 0,00)"), qPrintable(text));
     }
 
     // A refused angle leaves the cell and the row as they were and says why beside the table.
@@ -281,6 +374,207 @@ private slots:
             journal.CmdOpen.Click();
             QCOMPARE(int(recorder.messages.size()), 1);
         }
+    }
+
+    // A save that fails in any way says why, leaves the file that was there byte for byte, and
+    // keeps the runs unsaved: the bench still asks before it closes.
+    void failedSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason"); // a word of the system's reason
+        QTest::newRow("full disk") << "full" << "space";
+        QTest::newRow("read-only folder") << "read-only" << "not writable";
+        QTest::newRow("folder gone") << "gone" << "No such file";
+    }
+    void failedSave()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir work;
+        const QString folder = work.filePath("disk");
+        QVERIFY(QDir().mkpath(folder));
+        const bool mounted = fault != "gone";
+        if (mounted && !mountSmall(folder, "size=64k"))
+            QSKIP("mounting a small file system is not allowed here (the test is not run as root)");
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                QProcess::execute("umount", {folder});
+        });
+        const QString path = folder + "/journal.csv";
+        const QByteArray before = "Место;Лаборатория\r\nДата;13.12.2026\r\n1;8;2;10;0,667;48;49;;\r\n";
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(before), before.size());
+        }
+        if (fault == "full")
+            fill(folder);
+        else if (fault == "read-only")
+            QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", folder}), 0);
+        else
+            QVERIFY(QDir(folder).removeRecursively());
+        forms::setSaveFunction([&](const std::string&, const std::string&, const std::string&, const std::string& content) {
+            return forms::qt::writeWhole(path, content);
+        });
+        const auto restore = qScopeGuard([] { forms::setSaveFunction(forms::qt::saveWithDialog); });
+
+        Form1 bench;
+        bench.Show();
+        for (int rheostat = 10; rheostat < 70; ++rheostat) {
+            setCircuit(bench, 8, 2, rheostat);
+            bench.mnuFileRecord_Click();
+        }
+        Form3& journal = bench.Form3();
+        benchtest::MessageRecorder boxes;
+        QVERIFY(!journal.saveJournal());
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const QString message = QString::fromStdString(boxes.messages[0].text);
+        QVERIFY2(message.startsWith("Не удалось сохранить журнал: ") && message.endsWith(". Файл journal.csv не изменён.")
+                     && message.contains(reason),
+                 qPrintable(message));
+        if (fault != "gone") {
+            QFile after(path);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), before);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("journal"), QStringList({"journal.csv"}));
+        }
+        QVERIFY2(journal.log.unsaved(), "the runs are still unsaved");
+        benchtest::EndRecorder end;
+        boxes.answer = forms::vbCancel;
+        std::int16_t cancel = 0;
+        bench.Form_Unload(cancel);
+        QCOMPARE(boxes.messages.back().text, std::string("В журнале есть несохранённые измерения. Сохранить их?"));
+        QCOMPARE(int(cancel), 1);
+    }
+
+    // While the runs are unsaved a draft of them is kept; saved, it goes. The next start offers
+    // it: Yes puts the runs back exactly, still unsaved, in their place; No lets it go.
+    void draftOfUnsavedRuns_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("restored") << forms::vbYes;
+        QTest::newRow("let go") << forms::vbNo;
+    }
+    void draftOfUnsavedRuns()
+    {
+        QFETCH(int, answer);
+        FileRecorder files;
+        std::vector<journal::Row> rows;
+        {
+            Form1 bench;
+            bench.Show();
+            QVERIFY2(forms::KeptDraft().empty(), "nothing is kept while nothing is unsaved");
+            bench.setPlace(earth::findPlace("murmansk"));
+            setCircuit(bench, 8, 2, 10);
+            bench.mnuFileRecord_Click();
+            Form3& journal = bench.Form3();
+            QVERIFY(journal::readDraft(forms::KeptDraft()));
+            QVERIFY(journal.saveJournal());
+            QVERIFY2(forms::KeptDraft().empty(), "a saved journal keeps no draft");
+            setCircuit(bench, 8, 2, 30);
+            bench.mnuFileRecord_Click();
+            journal.log.setAngle(1, 1, "23,5");
+            journal.refresh();
+            rows = journal.log.rows();
+            const auto draft = journal::readDraft(forms::KeptDraft());
+            QVERIFY(draft);
+            QVERIFY(draft->document.rows == rows);
+            QCOMPARE(draft->document.place.name, std::string("Мурманск"));
+        }
+        Form1 next;
+        next.Show();
+        benchtest::MessageRecorder boxes(answer);
+        next.offerUnsavedJournal();
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        const QString question = QString::fromStdString(boxes.messages[0].text);
+        QVERIFY2(question.startsWith("Найден несохранённый журнал (") && question.endsWith(", 2 опыта). Восстановить?"),
+                 qPrintable(question));
+        QCOMPARE(boxes.messages[0].style, forms::vbYesNo);
+        if (answer == forms::vbYes) {
+            QVERIFY(next.form3Loaded());
+            QVERIFY(next.Form3().log.rows() == rows);
+            QVERIFY(next.Form3().log.unsaved());
+            QCOMPARE(next.chosenPlace()->id, std::string("murmansk"));
+            QVERIFY(!forms::KeptDraft().empty());
+        } else {
+            QVERIFY(!next.form3Loaded());
+            QVERIFY(forms::KeptDraft().empty());
+        }
+    }
+
+    // A journal belongs to one place: choosing another with runs in it asks to start a new one
+    // (saving first) or keeps the place; the file names the place with its coordinates.
+    void journalOfOnePlace_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved"); // the runs were saved before the question
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("unsaved, cancel") << int(forms::vbCancel) << false << "laboratory" << 0;
+        QTest::newRow("unsaved, saved first") << int(forms::vbYes) << false << "murmansk" << 1;
+        QTest::newRow("unsaved, let go") << int(forms::vbNo) << false << "murmansk" << 0;
+        QTest::newRow("saved, go on") << int(forms::vbYes) << true << "murmansk" << 1;
+        QTest::newRow("saved, stay") << int(forms::vbNo) << true << "laboratory" << 1;
+    }
+    void journalOfOnePlace()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, place);
+        QFETCH(int, saves);
+        FileRecorder files;
+        Form1 bench;
+        bench.Show();
+        setCircuit(bench, 8, 2, 10);
+        bench.mnuFileRecord_Click();
+        Form3& journal = bench.Form3();
+        if (saved)
+            QVERIFY(journal.saveJournal());
+        QVERIFY2(files.saved.empty() || files.saved[0].rfind("\xEF\xBB\xBFМесто;Лаборатория\r\n", 0) == 0,
+                 "the laboratory is named, not its field");
+        benchtest::MessageRecorder boxes(answer);
+        bench.choosePlace(earth::findPlace("murmansk"));
+        QCOMPARE(boxes.messages.size(), std::size_t(1));
+        QCOMPARE(boxes.messages[0].style, saved ? forms::vbYesNo : forms::vbYesNoCancel);
+        QVERIFY2(boxes.messages[0].text.find("«Лаборатория»") != std::string::npos
+                     && boxes.messages[0].text.find("«Мурманск»") != std::string::npos,
+                 boxes.messages[0].text.c_str());
+        QCOMPARE(QString::fromStdString(bench.chosenPlace() ? bench.chosenPlace()->id : "laboratory"), place);
+        QCOMPARE(int(files.saved.size()), saves);
+        const bool moved = place == "murmansk";
+        QCOMPARE(journal.log.size(), std::size_t(moved ? 0 : 1));
+        if (moved) {
+            setCircuit(bench, 8, 2, 10);
+            bench.mnuFileRecord_Click();
+            QVERIFY(journal.saveJournal());
+            QVERIFY2(files.saved.back().rfind("\xEF\xBB\xBFМесто;Мурманск;68,9585;33,0827\r\n", 0) == 0,
+                     files.saved.back().c_str());
+        }
+    }
+
+    // A file of another place's runs moves the bench there, and the note says so.
+    void openingMovesTheBench()
+    {
+        FileRecorder files;
+        files.toOpen = "Место;Мурманск;68,9585;33,0827\nДата;14.12.2026\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n"
+                       "1;8;10;25;0,229;59;59;;\n";
+        Form1 bench;
+        bench.Show();
+        bench.mnuFileJournal_Click();
+        Form3& journal = bench.Form3();
+        journal.openJournal();
+        QVERIFY(bench.chosenPlace());
+        QCOMPARE(bench.chosenPlace()->id, std::string("murmansk"));
+        QCOMPARE(journal.context().place.name, std::string("Мурманск"));
+        QCOMPARE(QString::fromStdString(journal.LblNote.Caption),
+                 QString("Журнал открыт. Его опыты сделаны в другом месте: стенд перенесён туда — Мурманск (68,9585° с. ш., 33,0827° в. д.)."));
+        QVERIFY(!journal.log.unsaved());
+        // An earlier version's file names no coordinates: its runs were taken in the laboratory.
+        files.toOpen = "Место;Установка по умолчанию (Bг = 20,4 мкТл)\nДата;13.12.2026\n"
+                       "№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\n1;8;2;10;0,667;48;49;;\n";
+        journal.openJournal();
+        QVERIFY(!bench.chosenPlace());
+        QCOMPARE(journal.context().place.name, std::string("Лаборатория"));
     }
 
     // The printed report: one page with the place, the date, the table with the computed

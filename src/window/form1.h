@@ -191,6 +191,7 @@ public:
     void offerUnsavedJournal();
 
 private:
+    void linkJournal();
     journal::Context journalContext() const;
     static std::optional<earth::Place> benchPlace(const journal::Place& place);
     void setUpDesign();

@@ -274,8 +274,9 @@ std::string Form3::calculationText(const journal::Processing& p) const
     }
     if (!p.enough())
         return text + filled(tr(texts::calculationMissing), {std::to_string(p.count)});
-    // Intermediate values to two significant figures, the mean to a hundredth.
-    auto two = [sep](double v) { return fixed(v, std::max(decimalsFor(v, 2), 0), sep); };
+    // Intermediate values to two significant figures (none for a zero: equal runs scatter by
+    // nothing), the mean to a hundredth.
+    auto two = [sep](double v) { return v == 0 ? std::string("0") : fixed(v, std::max(decimalsFor(v, 2), 0), sep); };
     text += filled(tr(texts::calculationRuns), {std::to_string(p.count)}) + "\n";
     text += filled(tr(texts::calculationMean), {fixed(p.mean, 2, sep)}) + "\n";
     text += filled(tr(texts::calculationDeviation), {two(p.deviation)}) + "\n";

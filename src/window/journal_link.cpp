@@ -30,17 +30,23 @@ int ammeterDecimals()
 {
     if (!form3_) {
         form3_ = std::make_unique<::Form3>();
-        // What the bench shows: ε, r and R on their labels, |I| on the ammeter to its last digit.
-        form3_->benchReading = [this]() -> std::optional<journal::Reading> {
-            if (istochnik != 1 || Reo + r == 0.0F)
-                return std::nullopt;
-            const double unit = std::pow(10.0, ammeterDecimals());
-            return journal::Reading{double(Edc), double(r), double(Reo), std::round(std::fabs(I) * unit) / unit};
-        };
-        form3_->movePlace = [this](const journal::Place& place) { setPlace(benchPlace(place)); };
-        form3_->setContext(journalContext());
+        linkJournal();
     }
     return *form3_;
+}
+
+// What the journal asks of the bench, and the bench's context told to it.
+void Form1::linkJournal()
+{
+    // What the bench shows: ε, r and R on their labels, |I| on the ammeter to its last digit.
+    form3_->benchReading = [this]() -> std::optional<journal::Reading> {
+        if (istochnik != 1 || Reo + r == 0.0F)
+            return std::nullopt;
+        const double unit = std::pow(10.0, ammeterDecimals());
+        return journal::Reading{double(Edc), double(r), double(Reo), std::round(std::fabs(I) * unit) / unit};
+    };
+    form3_->movePlace = [this](const journal::Place& place) { setPlace(benchPlace(place)); };
+    form3_->setContext(journalContext());
 }
 
 journal::Context Form1::journalContext() const

@@ -234,8 +234,6 @@ inline constexpr const char* placeNorthEast = "%1° с. ш., %2° в. д.";
 inline constexpr const char* placeNorthWest = "%1° с. ш., %2° з. д.";
 inline constexpr const char* placeSouthEast = "%1° ю. ш., %2° в. д.";
 inline constexpr const char* placeSouthWest = "%1° ю. ш., %2° з. д.";
-// What a file of an earlier version names the laboratory.
-inline constexpr const char* placeDefault = "Установка по умолчанию (Bг = 20,4 мкТл)";
 inline constexpr const char* fileErrorTitle = "Журнал измерений";
 // The system's reason in place of %1, the file's name in place of %2.
 inline constexpr const char* fileNotSaved = "Не удалось сохранить журнал: %1. Файл %2 не изменён.";

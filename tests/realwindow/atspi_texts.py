@@ -1,6 +1,7 @@
 # Prints, one a line, what a window of the bench says through AT-SPI: the names of its
-# parts (labels, buttons), what they read out and the text they hold. Usage:
-# atspi_texts.py TITLE — the window whose name is TITLE; waits for it up to 20 seconds. Run with Debian's /usr/bin/python3
+# parts (labels, buttons), what they read out and the text they hold; of every such window where
+# two share a name (a message box titled as the window it speaks for). Usage:
+# atspi_texts.py TITLE — the windows whose name is TITLE; waits for one up to 20 seconds. Run with Debian's /usr/bin/python3
 # (python3-pyatspi).
 import sys
 import time
@@ -16,13 +17,9 @@ def walk(accessible):
             yield from walk(child)
 
 
-def window(title):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "tangent-galvanometer":
-            for child in app:
-                if child is not None and child.name == title:
-                    return child
-    return None
+def windows(title):
+    return [child for app in pyatspi.Registry.getDesktop(0) if app is not None and app.name == "tangent-galvanometer"
+            for child in app if child is not None and child.name == title]
 
 
 def said(found):
@@ -45,8 +42,7 @@ while True:
     while GLib.MainContext.default().iteration(False):
         pass
     try:
-        found = window(sys.argv[1])
-        lines = said(found) if found is not None else None
+        lines = [line for found in windows(sys.argv[1]) for line in said(found)]
     except Exception:  # the tree changes under a reader; read again
         lines = None
     if lines or time.monotonic() > deadline:

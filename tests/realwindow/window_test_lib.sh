@@ -10,6 +10,8 @@ BUS_PID=""
 SHOT_DIR=$(mktemp -d)
 SCREEN_W=1280
 SCREEN_H=1024
+# The program's data (the draft of an unsaved journal) in the test's own folder, never the user's.
+export XDG_DATA_HOME=$SHOT_DIR/data
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null

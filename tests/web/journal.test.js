@@ -322,7 +322,7 @@ test('journal: a saved CSV opened back through the browser\'s file chooser gives
   await bench.until(() => choosers.length === 2, 'No goes on to the file chooser');
   const damaged = csv.toString('utf8').replace('\r\n1;8;10;75;0,094;9;', '\r\n1;8;10;75;0,094;девять;');
   await choosers[1].setFiles({ name: 'журнал.csv', mimeType: 'text/csv', buffer: Buffer.from(damaged) });
-  const refusal = 'Файл не открыт: строка 4 повреждена. Журнал остался прежним.';
+  const refusal = 'Файл не открыт: строка 4 (опыт 1) повреждена. Журнал остался прежним.';
   await bench.until(async () => (await bench.dialog(page))?.text === refusal,
     'the damaged file is refused with a clear message');
   await page.keyboard.press('Enter');
