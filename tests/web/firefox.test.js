@@ -2,7 +2,8 @@
 // WebDriver BiDi. The page loads, the source goes on and off, the switch reverses the current,
 // the voltammeter shows the answers, a rheostat turned too far down gives the overload message,
 // the keyboard works the sliders, a thumb that fills its track keeps its value under a tiny
-// drag, and the authors window shows every line.
+// drag, the authors window shows every line, and an angle typed into the journal is kept when
+// the student clicks the next cell or goes on with an arrow.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -209,6 +210,40 @@ test('Firefox: on a phone-sized page the About box holds its web address', async
       onPage: box.getBoundingClientRect().right <= document.documentElement.clientWidth };
   });
   assert.deepEqual(fit, { address: true, inside: true, onPage: true });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('Firefox: an angle typed into the journal is kept when the student clicks the next cell or goes on with an arrow', async () => {
+  const page = await openBench({ width: 1400, height: 900 });
+  const g = await bench.layout(page);
+  await bench.clickAt(page, g.sourceSpot);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('r');
+  await page.keyboard.press('r');
+  await page.keyboard.up('Control');
+  await until(page, 'two runs are in the table', () => document.querySelectorAll('table.grid tbody tr').length === 2);
+  const cell = async (row, column) => {
+    const box = await page.evaluate(([row, column]) => {
+      const r = document.querySelectorAll('table.grid tbody tr')[row].querySelectorAll('input')[column].getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    }, [row, column]);
+    await page.mouse.click(box.x, box.y);
+  };
+  await cell(0, 0);
+  await page.keyboard.type('9');
+  await cell(0, 1);
+  await page.keyboard.type('9,5');
+  await page.keyboard.press('Enter');
+  await cell(1, 0);
+  await page.keyboard.type('10');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.type('10,5');
+  await page.keyboard.press('Enter');
+  await handled(page);
+  // Shown with the separator of the browser's number format.
+  assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('table.grid tbody input'),
+    (i) => i.value.replace(',', '.'))), ['9', '9.5', '10', '10.5']);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -29,6 +29,7 @@ async function anglesOf(page, table) {
   return (await table.locator('tbody tr').first().locator('input').evaluateAll((inputs) => inputs.map((i) => i.value)));
 }
 
+// Each way the student leaves a cell, and the angles the row then holds.
 const ways = {
   // The student clicks α₁, types, clicks α₂ and types: the click on α₂ keeps α₁.
   'a click on the next cell': async (page, { alpha1, alpha2 }) => {
@@ -38,12 +39,12 @@ const ways = {
     await page.keyboard.type('9,5');
     await page.keyboard.press('Enter');
   },
-  'Tab to the next cell': async (page, { alpha1 }) => {
+  // Tab leaves the table, which is one tab stop, for the buttons.
+  'Tab out of the table': async (page, { alpha1 }) => {
     await alpha1.click();
     await page.keyboard.type('9');
     await page.keyboard.press('Tab');
-    await page.keyboard.type('9,5');
-    await page.keyboard.press('Enter');
+    return ['9', ''];
   },
   'the right arrow': async (page, { alpha1 }) => {
     await alpha1.click();
@@ -66,8 +67,8 @@ for (const [way, type] of Object.entries(ways)) {
   test(`trust: an angle typed is kept when the student goes on by ${way}`, async () => {
     const page = await bench.openBench(browser, server.url, { width: 1400, height: 900 });
     const run = await oneRun(page);
-    await type(page, run);
-    assert.deepEqual(await anglesOf(page, run.table), ['9', '9,5']);
+    const kept = await type(page, run) || ['9', '9,5'];
+    assert.deepEqual(await anglesOf(page, run.table), kept);
     assert.deepEqual(page.errors, []);
   });
 }

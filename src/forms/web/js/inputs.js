@@ -222,9 +222,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_gridCurrent__deps: ['$FormsInputs', '$FormsFaults'],
+  web_gridCurrent__deps: ['$FormsInputs', '$FormsQueue', '$FormsFaults'],
   web_gridCurrent: function(id, row, column) {
     FormsFaults.guard(function() {
+      // A move the student made that the program has not yet taken is newer than the cell it
+      // names: the keys typed after it stay where the student went.
+      if (FormsQueue.has(FormsProtocol.eventKinds.move, id)) return;
       var element = FormsControls.elements[id];
       var line = element.tBodies[0].rows[row];
       var cell = line && line.cells[column];
