@@ -10,7 +10,6 @@ namespace journal {
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t columnCount = 9;
 constexpr int coordinateDecimals = 4;
 

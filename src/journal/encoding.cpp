@@ -8,8 +8,6 @@ namespace journal {
 
 namespace {
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 // The characters of Windows-1251's bytes 0x80 to 0xFF; 0 where the code page has none.
 constexpr std::array<char16_t, 128> windows1251{
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,

@@ -17,49 +17,28 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 // The first significant figure's power of ten: −2 for 0.042, 1 for 18.4.
 int leadingPower(double value) { return int(std::floor(std::log10(std::fabs(value)))); }
 
-// The continued fraction of the incomplete beta function, by Lentz's method.
-double betaFraction(double a, double b, double x)
+// The chance that Student's variable with the degrees of freedom lies within ±t, summed as a
+// finite series in θ = arctan(t/√ν) (Abramowitz and Stegun, 26.7.3 and 26.7.4).
+double withinT(double t, int freedom)
 {
-    constexpr double tiny = 1e-300;
-    const auto guarded = [](double value) { return std::fabs(value) < tiny ? tiny : value; };
-    double c = 1;
-    double d = 1 / guarded(1 - (a + b) * x / (a + 1));
-    double fraction = d;
-    for (int m = 1; m <= 500; ++m) {
-        const double twice = 2.0 * m;
-        const double even = m * (b - m) * x / ((a + twice - 1) * (a + twice));
-        d = 1 / guarded(1 + even * d);
-        c = guarded(1 + even / c);
-        fraction *= d * c;
-        const double odd = -(a + m) * (a + b + m) * x / ((a + twice) * (a + twice + 1));
-        d = 1 / guarded(1 + odd * d);
-        c = guarded(1 + odd / c);
-        const double step = d * c;
-        fraction *= step;
-        if (std::fabs(step - 1) < 1e-15)
-            break;
+    const double theta = std::atan(t / std::sqrt(double(freedom)));
+    const double c2 = std::cos(theta) * std::cos(theta);
+    double term = 1;
+    double sum = 1;
+    if (freedom % 2 == 0) {
+        for (int k = 2; k <= freedom - 2; k += 2) {
+            term *= c2 * (k - 1) / k;
+            sum += term;
+        }
+        return std::sin(theta) * sum;
     }
-    return fraction;
-}
-
-// The regularised incomplete beta function I_x(a, b).
-double incompleteBeta(double a, double b, double x)
-{
-    if (x <= 0)
-        return 0;
-    if (x >= 1)
-        return 1;
-    const double front =
-        std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x));
-    if (x < (a + 1) / (a + b + 2))
-        return front * betaFraction(a, b, x) / a;
-    return 1 - front * betaFraction(b, a, 1 - x) / b;
-}
-
-// The chance that Student's variable with the degrees of freedom lies beyond ±t.
-double twoSidedTail(double t, double freedom)
-{
-    return incompleteBeta(freedom / 2, 0.5, freedom / (freedom + t * t));
+    if (freedom == 1)
+        return 2 * theta / std::numbers::pi;
+    for (int k = 3; k <= freedom - 2; k += 2) {
+        term *= c2 * (k - 1) / k;
+        sum += term;
+    }
+    return 2 / std::numbers::pi * (theta + std::sin(theta) * std::cos(theta) * sum);
 }
 
 } // namespace
@@ -98,15 +77,15 @@ std::string fixed(double value, int decimals, char decimalSeparator)
 
 double studentT95(int runs)
 {
-    const double freedom = runs - 1;
+    const int freedom = runs - 1;
     if (freedom < 1)
         return std::nan("");
-    // The tail falls as t grows: halve the interval that holds the 5 % point.
+    // The chance within ±t grows with t: halve the interval that holds the 95 % point.
     double low = 0;
     double high = 100;
     while (high - low > 1e-12) {
         const double middle = (low + high) / 2;
-        (twoSidedTail(middle, freedom) > 0.05 ? low : high) = middle;
+        (withinT(middle, freedom) < 0.95 ? low : high) = middle;
     }
     return roundTo((low + high) / 2, 2);
 }

@@ -217,10 +217,15 @@ void Form3::refresh()
         const journal::Row& row = log.rows()[i];
         const journal::RunResult& run = p.runs[i];
         auto angle = [](const std::optional<double>& a) { return a ? shortest(*a) : std::string{}; };
-        std::vector<std::string> line{std::to_string(i + 1), shortest(row.reading.emf),
-                                      shortest(row.reading.internalResistance), shortest(row.reading.rheostat),
-                                      journal::fixed(row.reading.current, context_.currentDecimals, sep), angle(row.alpha1), angle(row.alpha2),
-                                      "", ""};
+        std::vector<std::string> line{std::to_string(i + 1),
+                                      shortest(row.reading.emf),
+                                      shortest(row.reading.internalResistance),
+                                      shortest(row.reading.rheostat),
+                                      journal::fixed(row.reading.current, context_.currentDecimals, sep),
+                                      angle(row.alpha1),
+                                      angle(row.alpha2),
+                                      "",
+                                      ""};
         if (calculationShown_) {
             if (run.meanAngle)
                 line[ColMean] = shortest(journal::roundTo(*run.meanAngle, 2));
@@ -379,8 +384,8 @@ std::string Form3::dateText(std::time_t when, bool withTime)
     localtime_r(&when, &local);
     char text[32];
     const bool russian = texts::language() == texts::Language::Russian;
-    const char* date = russian ? "%d.%m.%Y" : "%Y-%m-%d";
-    std::strftime(text, sizeof text, withTime ? (russian ? "%d.%m.%Y %H:%M" : "%Y-%m-%d %H:%M") : date, &local);
+    const char* format = russian ? (withTime ? "%d.%m.%Y %H:%M" : "%d.%m.%Y") : (withTime ? "%Y-%m-%d %H:%M" : "%Y-%m-%d");
+    std::strftime(text, sizeof text, format, &local);
     return text;
 }
 

@@ -195,7 +195,7 @@ inline constexpr const char* noteOutOfRange = "Опыт %1, %2: угол дол�
 inline constexpr const char* noteNoRowChosen = "Выберите строку, которую нужно удалить.";
 // The calculation: what is missing while fewer than two runs give a field.
 inline constexpr const char* calculationHidden = "Расчёт скрыт. Обработайте результаты сами, затем нажмите «Показать расчёт», чтобы проверить себя.";
-inline constexpr const char* calculationMissing = "Для расчёта нужны хотя бы два опыта с обоими углами (от 0 до 90°, не равными 0); сейчас их %1.";
+inline constexpr const char* calculationMissing = "Для расчёта нужны хотя бы два опыта с обоими углами, средний угол которых больше 0 и меньше 90°; сейчас их %1.";
 // Each line of the calculation; the values in place of %1, %2…
 inline constexpr const char* calculationConstant = "k = %1 мкТл/А; ΔI = %2 А; Δα = %3°";
 inline constexpr const char* calculationRuns = "Число опытов n = %1";
