@@ -1,11 +1,15 @@
 // Writing and reading a journal's draft.
 #include "journal/draft.h"
 
+#include <cstdio>
+
 namespace journal {
 
 std::string draftText(std::int64_t changedAt, std::string_view csv)
 {
-    return std::to_string(changedAt) + "\n" + std::string(csv);
+    char time[24];
+    std::snprintf(time, sizeof time, "%lld\n", static_cast<long long>(changedAt));
+    return time + std::string(csv);
 }
 
 std::optional<Draft> readDraft(std::string_view text)

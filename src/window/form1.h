@@ -193,6 +193,15 @@ public:
 private:
     void linkJournal();
     journal::Context journalContext() const;
+    // The place as the journal names it: its name, or the laboratory's.
+    static std::string placeName(const std::optional<earth::Place>& place);
+    bool isBenchPlace(const std::optional<earth::Place>& place) const;
+    // The runs of a journal left unsaved, with the question that offers them back.
+    struct UnsavedJournal {
+        std::string question;
+        journal::Document document;
+    };
+    static std::optional<UnsavedJournal> unsavedJournal();
     static std::optional<earth::Place> benchPlace(const journal::Place& place);
     void setUpDesign();
     void setUpPlaces();

@@ -54,10 +54,9 @@ journal::Context Form1::journalContext() const
     journal::Context context;
     context.coilFieldPerAmpere = bench::coilFieldPerAmpere;
     context.currentDecimals = ammeterDecimals();
+    context.place.name = placeName(place_);
     if (place_)
-        context.place = {place::name(*place_, texts::language()), journal::Coordinates{place_->latitude, place_->longitude}};
-    else
-        context.place = {texts::tr(texts::placeLaboratory), std::nullopt};
+        context.place.coordinates = journal::Coordinates{place_->latitude, place_->longitude};
     return context;
 }
 
@@ -73,36 +72,53 @@ std::optional<earth::Place> Form1::benchPlace(const journal::Place& place)
     return earth::Place{place.name, place.name, place.name, latitude, longitude};
 }
 
+std::string Form1::placeName(const std::optional<earth::Place>& place)
+{
+    return place ? place::name(*place, texts::language()) : texts::tr(texts::placeLaboratory);
+}
+
+bool Form1::isBenchPlace(const std::optional<earth::Place>& place) const
+{
+    if (!place || !place_)
+        return !place && !place_;
+    return place_->latitude == place->latitude && place_->longitude == place->longitude;
+}
+
 void Form1::choosePlace(const std::optional<earth::Place>& place)
 {
-    const bool same = place ? place_ && place_->latitude == place->latitude && place_->longitude == place->longitude
-                            : !place_;
-    const std::string name = place ? place::name(*place, texts::language()) : texts::tr(texts::placeLaboratory);
-    if (!same && form3_ && !form3_->mayChangePlace(name))
+    if (!isBenchPlace(place) && form3_ && !form3_->mayChangePlace(placeName(place)))
         return;
     setPlace(place);
 }
 
-void Form1::offerUnsavedJournal()
+std::optional<Form1::UnsavedJournal> Form1::unsavedJournal()
 {
     const std::string kept = forms::KeptDraft();
     if (kept.empty())
-        return;
+        return std::nullopt;
     const std::optional<journal::Draft> draft = journal::readDraft(kept);
     if (!draft || draft->document.rows.empty()) {
         forms::KeepDraft("");
-        return;
+        return std::nullopt;
     }
     const std::string question = texts::filled(
         texts::tr(texts::draftQuestion),
         {::Form3::dateText(std::time_t(draft->changedAt), true),
          texts::withUnit(std::to_string(draft->document.rows.size()), texts::unitRun)});
-    if (forms::MsgBox(question, forms::vbYesNo, texts::tr(texts::draftTitle)) != forms::vbYes) {
+    return UnsavedJournal{question, draft->document};
+}
+
+void Form1::offerUnsavedJournal()
+{
+    const std::optional<UnsavedJournal> found = unsavedJournal();
+    if (!found)
+        return;
+    if (forms::MsgBox(found->question, forms::vbYesNo, texts::tr(texts::draftTitle)) != forms::vbYes) {
         forms::KeepDraft("");
         return;
     }
     mnuFileJournal_Click();
-    Form3().recover(draft->document);
+    Form3().recover(found->document);
 }
 
 // Opens the journal beside the bench; it is not modal, so the bench goes on working.
