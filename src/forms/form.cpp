@@ -220,6 +220,12 @@ void Form::addMenu(MenuItem* menu)
     menus_.push_back(menu);
 }
 
+void Form::menuItemChecked(const MenuItem& item)
+{
+    if (menusBuilt_)
+        peer_->showChecked(item);
+}
+
 void Form::invalidate(const Control& control)
 {
     if (dynamic_cast<const WindowedControl*>(&control))

@@ -110,6 +110,8 @@ public:
     void addControl(Control* control);
     void removeControl(Control* control);
     void addMenu(MenuItem* menu);
+    // A menu item's check mark changed: the menu bar shows it, once it is built.
+    void menuItemChecked(const MenuItem& item);
     // Repaints the control's rectangle.
     void invalidate(const Control& control);
     // A lightweight control's property changed: its stand-in follows.
