@@ -114,8 +114,10 @@ public:
     void menuItemChecked(const MenuItem& item);
     // Repaints the control's rectangle.
     void invalidate(const Control& control);
-    // A lightweight control's property changed: its stand-in follows.
-    void controlChanged(const Control& control);
+    // A lightweight control's property changed: its stand-in follows, made for it here when
+    // the control was created after the window loaded and is now one assistive technology
+    // or the keyboard should know.
+    void controlChanged(Control& control);
 
 protected:
     void aboutToChange(const void* property) override;

@@ -33,7 +33,7 @@ std::string degrees(const std::string& typed)
 
 } // namespace
 
-FormPlace::FormPlace() : forms::Form(360, 176)
+FormPlace::FormPlace() : forms::Form(380, 200)
 {
     Caption = tr(texts::otherPlaceCaption);
     MinButton = false;
@@ -46,38 +46,38 @@ FormPlace::FormPlace() : forms::Form(360, 176)
     EscapeCloses = true;
 
     const forms::Font font{"", 9};
-    placeAt(LblRanges, 12, 8, 336, 36);
+    placeAt(LblRanges, 12, 8, 356, 54);
     LblRanges.Caption = tr(texts::otherPlaceRanges);
     LblRanges.LabelFont = font;
     LblRanges.BackStyle = 0;
 
-    placeAt(LblLatitude, 12, 54, 110, 20);
+    placeAt(LblLatitude, 12, 72, 110, 20);
     LblLatitude.Caption = tr(texts::otherPlaceLatitude);
     LblLatitude.LabelFont = font;
     LblLatitude.BackStyle = 0;
-    placeAt(TxtLatitude, 128, 50, 140, 26);
+    placeAt(TxtLatitude, 128, 68, 140, 26);
     TxtLatitude.Access = {forms::AccessibleRole::Text, tr(texts::otherPlaceLatitude)};
     TxtLatitude.TabIndex = 0;
 
-    placeAt(LblLongitude, 12, 88, 110, 20);
+    placeAt(LblLongitude, 12, 104, 110, 20);
     LblLongitude.Caption = tr(texts::otherPlaceLongitude);
     LblLongitude.LabelFont = font;
     LblLongitude.BackStyle = 0;
-    placeAt(TxtLongitude, 128, 84, 140, 26);
+    placeAt(TxtLongitude, 128, 100, 140, 26);
     TxtLongitude.Access = {forms::AccessibleRole::Text, tr(texts::otherPlaceLongitude)};
     TxtLongitude.TabIndex = 1;
 
-    placeAt(LblProblem, 12, 114, 336, 20);
+    placeAt(LblProblem, 12, 132, 356, 20);
     LblProblem.LabelFont = font;
     LblProblem.BackStyle = 0;
     LblProblem.ForeColor = forms::rgb(160, 0, 0);
     LblProblem.Access = {forms::AccessibleRole::Text, tr(texts::otherPlaceCaption)};
 
-    placeAt(CmdOk, 168, 140, 86, 28);
+    placeAt(CmdOk, 188, 162, 86, 28);
     CmdOk.Caption = tr(texts::buttonOk);
     CmdOk.TabIndex = 2;
     CmdOk.Click = [this] { accept(); };
-    placeAt(CmdCancel, 262, 140, 86, 28);
+    placeAt(CmdCancel, 282, 162, 86, 28);
     CmdCancel.Caption = tr(texts::buttonCancel);
     CmdCancel.TabIndex = 3;
     CmdCancel.Click = [this] { Unload(); };

@@ -165,7 +165,9 @@ inline constexpr const char* otherPlaceCaption = "Другое место";
 inline constexpr const char* otherPlaceLatitude = "Широта, °:";
 inline constexpr const char* otherPlaceLongitude = "Долгота, °:";
 inline constexpr const char* otherPlaceRanges =
-    "Широта от −90 (юг) до 90 (север), долгота от −180 (запад) до 360 (восток); точка или запятая в дробях.";
+    "Широта от −90 (юг) до 90 (север),\n"
+    "долгота от −180 (запад) до 360 (восток), в градусах;\n"
+    "дробная часть — после точки или запятой.";
 inline constexpr const char* otherPlaceLatitudeMissing = "Введите широту.";
 inline constexpr const char* otherPlaceLongitudeMissing = "Введите долготу.";
 inline constexpr const char* placeMissing = "Не указано место: после --place= нужен код места, его название или точка.";
