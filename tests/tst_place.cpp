@@ -45,6 +45,19 @@ const forms::MenuItem* menuItem(const Form1& form, const std::string& caption)
     return menuItem(form.mnuFilePlace, caption);
 }
 
+// What the About box says.
+QString aboutBox(Form1& form)
+{
+    QString said;
+    forms::setMessageBoxFunction([&](const std::string& text, int, const std::string&) {
+        said = QString::fromStdString(text);
+        return forms::vbOK;
+    });
+    form.mnuHelpAbout_Click();
+    forms::setMessageBoxFunction({});
+    return said;
+}
+
 } // namespace
 
 class TestPlace : public QObject {
@@ -52,6 +65,12 @@ class TestPlace : public QObject {
 
 private slots:
     void initTestCase() { benchtest::installFrontEnd(); }
+    // The clock and the message boxes as they were, whatever a test set.
+    void cleanup()
+    {
+        earth::setCurrentYear(std::nullopt);
+        forms::setMessageBoxFunction({});
+    }
 
     // Each row: the arguments, what they ask, the place set, the exit status and how the
     // message begins (the usage, the version, or why nothing is done).
@@ -210,20 +229,13 @@ private slots:
                  "Место измерения: поле Земли здесь по Мировой магнитной модели" + (note.isEmpty() ? "" : "\n" + note));
         QCOMPARE(QString::fromStdString(form.Lbl_place->Access.get().value), "Мурманск" + (note.isEmpty() ? "" : ". " + note));
 
-        QString about;
-        forms::setMessageBoxFunction([&](const std::string& text, int, const std::string&) {
-            about = QString::fromStdString(text);
-            return forms::vbOK;
-        });
-        form.mnuHelpAbout_Click();
-        forms::setMessageBoxFunction({});
+        const QString about = aboutBox(form);
         const QString field = QString::number(earth::horizontalField(murmansk, modelYear), 'f', 2)
                                   .replace('.', QString::fromStdString(forms::decimalSeparator()));
         QVERIFY2(about.contains("горизонтальная составляющая поля Земли " + field + " мкТл\r\nв месте «Мурманск» по модели WMM-2025 на 1 января "
                                 + QString::number(modelYear) + " г." + (note.isEmpty() ? "\r\n" : "\r\n" + note + "\r\n")),
                  qPrintable(about));
         QVERIFY(!about.contains("20,4"));
-        earth::setCurrentYear(std::nullopt);
     }
 
     // The About box in the laboratory says what it always said.
@@ -231,13 +243,7 @@ private slots:
     {
         Form1 form;
         form.Show();
-        QString about;
-        forms::setMessageBoxFunction([&](const std::string& text, int, const std::string&) {
-            about = QString::fromStdString(text);
-            return forms::vbOK;
-        });
-        form.mnuHelpAbout_Click();
-        forms::setMessageBoxFunction({});
+        const QString about = aboutBox(form);
         QVERIFY2(about.contains("Модель прибора: поле катушки 35,07 мкТл на 1 А,\r\nгоризонтальная составляющая поля Земли 20,4 мкТл.\r\n"
                                 "Значение для своего города можно узнать\r\n"),
                  qPrintable(about));

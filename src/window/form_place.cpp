@@ -51,21 +51,18 @@ FormPlace::FormPlace() : forms::Form(380, 200)
     LblRanges.LabelFont = font;
     LblRanges.BackStyle = 0;
 
-    placeAt(LblLatitude, 12, 72, 110, 20);
-    LblLatitude.Caption = tr(texts::otherPlaceLatitude);
-    LblLatitude.LabelFont = font;
-    LblLatitude.BackStyle = 0;
-    placeAt(TxtLatitude, 128, 68, 140, 26);
-    TxtLatitude.Access = {forms::AccessibleRole::Text, tr(texts::otherPlaceLatitude)};
-    TxtLatitude.TabIndex = 0;
-
-    placeAt(LblLongitude, 12, 104, 110, 20);
-    LblLongitude.Caption = tr(texts::otherPlaceLongitude);
-    LblLongitude.LabelFont = font;
-    LblLongitude.BackStyle = 0;
-    placeAt(TxtLongitude, 128, 100, 140, 26);
-    TxtLongitude.Access = {forms::AccessibleRole::Text, tr(texts::otherPlaceLongitude)};
-    TxtLongitude.TabIndex = 1;
+    // A box and its label on the line at `top`, the label's caption its name to a screen reader.
+    const auto row = [&font](forms::Label& label, forms::TextBox& box, float top, const char* caption, int tab) {
+        placeAt(label, 12, top + 4, 110, 20);
+        label.Caption = tr(caption);
+        label.LabelFont = font;
+        label.BackStyle = 0;
+        placeAt(box, 128, top, 140, 26);
+        box.Access = {forms::AccessibleRole::Text, tr(caption)};
+        box.TabIndex = tab;
+    };
+    row(LblLatitude, TxtLatitude, 68, texts::otherPlaceLatitude, 0);
+    row(LblLongitude, TxtLongitude, 100, texts::otherPlaceLongitude, 1);
 
     placeAt(LblProblem, 12, 132, 356, 20);
     LblProblem.LabelFont = font;

@@ -33,8 +33,9 @@ void Form1::setUpPlaces()
     const std::pair<earth::Group, const char*> groups[] = {{earth::Group::Russia, texts::menuPlacesRussia},
                                                            {earth::Group::Neighbours, texts::menuPlacesNeighbours},
                                                            {earth::Group::World, texts::menuPlacesWorld}};
-    for (const auto& [group, heading] : groups) {
-        forms::MenuItem& submenu = add(mnuFilePlace, texts::tr(heading));
+    for (const auto& entry : groups) {
+        const earth::Group group = entry.first;
+        forms::MenuItem& submenu = add(mnuFilePlace, texts::tr(entry.second));
         std::vector<earth::Place> members;
         std::copy_if(earth::places().begin(), earth::places().end(), std::back_inserter(members),
                      [group](const earth::Place& place) { return place.group == group; });
