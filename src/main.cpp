@@ -1,6 +1,8 @@
 // The tangent-galvanometer bench: starts the forms runtime on Qt and shows the main window, in
-// the place the command line asks for (--place), or prints the table of places (--places).
+// the place the command line asks for (--place), or prints the table of places (--places),
+// the usage (--help) or the version (--version).
 #include "earth/magnetic_model.h"
+#include "forms/qt/arguments.h"
 #include "forms/qt/backend.h"
 #include "window/form1.h"
 #include "window/language.h"
@@ -40,18 +42,25 @@ void noDisplay(QtMsgType type, const QMessageLogContext&, const QString& message
 
 int main(int argc, char* argv[])
 {
-    // What the teacher asks of the place is answered before any window opens: the table and a
-    // place that is not known need no display. A place not known ends the program with status
-    // 2, as a wrong argument does.
+    // What the teacher asks is answered before any window opens: the table, the usage, the
+    // version and a refusal need no display. An argument not understood or a place not known
+    // ends the program with status 2.
     const texts::Language language = texts::chooseLanguage(forms::qt::systemLanguages());
-    const place::CommandLine command = place::readCommandLine(std::vector<std::string>(argv + 1, argv + argc), language);
-    if (command.action == place::CommandLine::Action::Refuse) {
+    const place::CommandLine command = place::readCommandLine(
+        forms::qt::readArguments(std::vector<std::string>(argv + 1, argv + argc), place::options()), language);
+    switch (command.action) {
+    case place::CommandLine::Action::Refuse:
         std::fprintf(stderr, "%s\n", command.message.c_str());
-        return 2;
-    }
-    if (command.action == place::CommandLine::Action::PrintPlaces) {
+        return command.status();
+    case place::CommandLine::Action::Help:
+    case place::CommandLine::Action::Version:
+        std::printf("%s\n", command.message.c_str());
+        return command.status();
+    case place::CommandLine::Action::PrintPlaces:
         std::fputs(place::table(language, earth::currentYear()).c_str(), stdout);
-        return 0;
+        return command.status();
+    case place::CommandLine::Action::Bench:
+        break;
     }
 
     const QtMessageHandler qtOwn = qInstallMessageHandler(noDisplay);
@@ -64,6 +73,7 @@ int main(int argc, char* argv[])
     Form1 form;
     form.setPlace(command.place);
     form.Show();
+    form.warnOfWeakField();
     form.offerUnsavedJournal();
     return app.exec();
 }

@@ -88,7 +88,21 @@ private slots:
         QFETCH(int, calendarYear);
         QFETCH(double, expected);
         QCOMPARE(earth::modelYear(calendarYear), expected);
+        QCOMPARE(earth::modelHolds(calendarYear), expected == calendarYear);
         QCOMPARE(QString::fromStdString(earth::modelName()), QString("WMM-2025"));
+    }
+
+    // The year the bench takes the field for is the clock's, unless a test has set one.
+    void currentYear()
+    {
+        const int clock = earth::currentYear();
+        QVERIFY(clock >= 2026);
+        earth::setCurrentYear(2040);
+        QCOMPARE(earth::currentYear(), 2040);
+        const earth::Place moscow = *earth::findPlace("moskva");
+        QCOMPARE(earth::horizontalField(moscow, earth::currentYear()), earth::horizontalField(moscow, 2030));
+        earth::setCurrentYear(std::nullopt);
+        QCOMPARE(earth::currentYear(), clock);
     }
 
     // Every place has an id of small Latin letters of its own, both names, a point on the Earth
@@ -129,7 +143,16 @@ private slots:
         QTest::newRow("a longitude past 180 taken west") << "10,270" << true << 10.0 << -90.0;
         QTest::newRow("the edges") << "-90,-180" << true << -90.0 << -180.0;
         QTest::newRow("the far edges") << "90,360" << true << 90.0 << 0.0;
-        QTest::newRow("an id in capitals") << "MOSKVA" << false << 0.0 << 0.0;
+        QTest::newRow("an id in capitals") << "MOSKVA" << true << 55.7558 << 37.6173;
+        QTest::newRow("the Russian name") << "Москва" << true << 55.7558 << 37.6173;
+        QTest::newRow("the Russian name in capitals, spaces round it") << "  МОСКВА " << true << 55.7558 << 37.6173;
+        QTest::newRow("the English name") << "moscow" << true << 55.7558 << 37.6173;
+        QTest::newRow("a name of words and hyphens") << "petropavlovsk kamchatsky" << true << 53.0452 << 158.6483;
+        QTest::newRow("a Russian name with hyphens, in capitals") << "САНКТ-ПЕТЕРБУРГ" << true << 59.9386 << 30.3141;
+        QTest::newRow("the name before its brackets") << "Мирный" << true << -66.5533 << 93.0097;
+        QTest::newRow("the whole name with its brackets") << "resolute (canada)" << true << 74.6973 << -94.8297;
+        QTest::newRow("a name's start alone") << "Санкт" << false << 0.0 << 0.0;
+        QTest::newRow("letters of another alphabet alike") << "МOSKVA" << false << 0.0 << 0.0;
         QTest::newRow("an unknown id") << "atlantida" << false << 0.0 << 0.0;
         QTest::newRow("nothing") << "" << false << 0.0 << 0.0;
         QTest::newRow("latitude past the pole") << "90.5,10" << false << 0.0 << 0.0;

@@ -153,8 +153,26 @@ double modelYear(int calendarYear)
     return std::clamp(double(calendarYear), modelFirstYear(), modelLastYear());
 }
 
+bool modelHolds(int calendarYear)
+{
+    return modelYear(calendarYear) == double(calendarYear);
+}
+
+namespace {
+
+std::optional<int> setYear; // the year a test has set
+
+} // namespace
+
+void setCurrentYear(std::optional<int> calendarYear)
+{
+    setYear = calendarYear;
+}
+
 int currentYear()
 {
+    if (setYear)
+        return *setYear;
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);

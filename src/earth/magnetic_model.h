@@ -2,6 +2,7 @@
 // model's Gauss coefficients (compiled in from resources/earth), evaluated here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace earth {
@@ -32,7 +33,14 @@ double modelLastYear();
 // for when the year lies outside them.
 double modelYear(int calendarYear);
 
-// The present calendar year (UTC).
+// Whether the model holds for 1 January of the calendar year; outside its years the bench
+// takes the nearest year it holds for (modelYear) and says so.
+bool modelHolds(int calendarYear);
+
+// The present calendar year (UTC), or the year set with setCurrentYear.
 int currentYear();
+// Makes currentYear give this year whatever the clock says, as tests set the date; nothing
+// returns it to the clock.
+void setCurrentYear(std::optional<int> calendarYear);
 
 } // namespace earth

@@ -13,65 +13,66 @@ struct Row {
     const char* english;
     double latitude;
     double longitude;
+    Group group;
 };
 
 // Rounded for the table to 0.0001 degree, some ten metres: the field changes by far less
 // than a nanotesla over that.
 constexpr Row rows[] = {
     // Russia, from Kaliningrad to Anadyr.
-    {"kaliningrad", "Калининград", "Kaliningrad", 54.7104, 20.4522},
-    {"peterburg", "Санкт-Петербург", "Saint Petersburg", 59.9386, 30.3141},
-    {"murmansk", "Мурманск", "Murmansk", 68.9585, 33.0827},
-    {"moskva", "Москва", "Moscow", 55.7558, 37.6173},
-    {"krasnodar", "Краснодар", "Krasnodar", 45.0355, 38.9753},
-    {"rostov", "Ростов-на-Дону", "Rostov-on-Don", 47.2357, 39.7015},
-    {"sochi", "Сочи", "Sochi", 43.5855, 39.7231},
-    {"arkhangelsk", "Архангельск", "Arkhangelsk", 64.5393, 40.5170},
-    {"volgograd", "Волгоград", "Volgograd", 48.7080, 44.5133},
-    {"kazan", "Казань", "Kazan", 55.7961, 49.1064},
-    {"samara", "Самара", "Samara", 53.1959, 50.1002},
-    {"ufa", "Уфа", "Ufa", 54.7388, 55.9721},
-    {"perm", "Пермь", "Perm", 58.0105, 56.2502},
-    {"ekaterinburg", "Екатеринбург", "Yekaterinburg", 56.8389, 60.6057},
-    {"chelyabinsk", "Челябинск", "Chelyabinsk", 55.1644, 61.4368},
-    {"salekhard", "Салехард", "Salekhard", 66.5299, 66.6019},
-    {"omsk", "Омск", "Omsk", 54.9885, 73.3242},
-    {"dikson", "Диксон", "Dikson", 73.5069, 80.5464},
-    {"novosibirsk", "Новосибирск", "Novosibirsk", 55.0084, 82.9357},
-    {"tomsk", "Томск", "Tomsk", 56.4846, 84.9476},
-    {"norilsk", "Норильск", "Norilsk", 69.3558, 88.1893},
-    {"krasnoyarsk", "Красноярск", "Krasnoyarsk", 56.0153, 92.8932},
-    {"irkutsk", "Иркутск", "Irkutsk", 52.2870, 104.3050},
-    {"yakutsk", "Якутск", "Yakutsk", 62.0355, 129.6755},
-    {"vladivostok", "Владивосток", "Vladivostok", 43.1198, 131.8869},
-    {"khabarovsk", "Хабаровск", "Khabarovsk", 48.4802, 135.0719},
-    {"magadan", "Магадан", "Magadan", 59.5612, 150.8301},
-    {"petropavlovsk", "Петропавловск-Камчатский", "Petropavlovsk-Kamchatsky", 53.0452, 158.6483},
-    {"anadyr", "Анадырь", "Anadyr", 64.7337, 177.4968},
+    {"kaliningrad", "Калининград", "Kaliningrad", 54.7104, 20.4522, Group::Russia},
+    {"peterburg", "Санкт-Петербург", "Saint Petersburg", 59.9386, 30.3141, Group::Russia},
+    {"murmansk", "Мурманск", "Murmansk", 68.9585, 33.0827, Group::Russia},
+    {"moskva", "Москва", "Moscow", 55.7558, 37.6173, Group::Russia},
+    {"krasnodar", "Краснодар", "Krasnodar", 45.0355, 38.9753, Group::Russia},
+    {"rostov", "Ростов-на-Дону", "Rostov-on-Don", 47.2357, 39.7015, Group::Russia},
+    {"sochi", "Сочи", "Sochi", 43.5855, 39.7231, Group::Russia},
+    {"arkhangelsk", "Архангельск", "Arkhangelsk", 64.5393, 40.5170, Group::Russia},
+    {"volgograd", "Волгоград", "Volgograd", 48.7080, 44.5133, Group::Russia},
+    {"kazan", "Казань", "Kazan", 55.7961, 49.1064, Group::Russia},
+    {"samara", "Самара", "Samara", 53.1959, 50.1002, Group::Russia},
+    {"ufa", "Уфа", "Ufa", 54.7388, 55.9721, Group::Russia},
+    {"perm", "Пермь", "Perm", 58.0105, 56.2502, Group::Russia},
+    {"ekaterinburg", "Екатеринбург", "Yekaterinburg", 56.8389, 60.6057, Group::Russia},
+    {"chelyabinsk", "Челябинск", "Chelyabinsk", 55.1644, 61.4368, Group::Russia},
+    {"salekhard", "Салехард", "Salekhard", 66.5299, 66.6019, Group::Russia},
+    {"omsk", "Омск", "Omsk", 54.9885, 73.3242, Group::Russia},
+    {"dikson", "Диксон", "Dikson", 73.5069, 80.5464, Group::Russia},
+    {"novosibirsk", "Новосибирск", "Novosibirsk", 55.0084, 82.9357, Group::Russia},
+    {"tomsk", "Томск", "Tomsk", 56.4846, 84.9476, Group::Russia},
+    {"norilsk", "Норильск", "Norilsk", 69.3558, 88.1893, Group::Russia},
+    {"krasnoyarsk", "Красноярск", "Krasnoyarsk", 56.0153, 92.8932, Group::Russia},
+    {"irkutsk", "Иркутск", "Irkutsk", 52.2870, 104.3050, Group::Russia},
+    {"yakutsk", "Якутск", "Yakutsk", 62.0355, 129.6755, Group::Russia},
+    {"vladivostok", "Владивосток", "Vladivostok", 43.1198, 131.8869, Group::Russia},
+    {"khabarovsk", "Хабаровск", "Khabarovsk", 48.4802, 135.0719, Group::Russia},
+    {"magadan", "Магадан", "Magadan", 59.5612, 150.8301, Group::Russia},
+    {"petropavlovsk", "Петропавловск-Камчатский", "Petropavlovsk-Kamchatsky", 53.0452, 158.6483, Group::Russia},
+    {"anadyr", "Анадырь", "Anadyr", 64.7337, 177.4968, Group::Russia},
     // The neighbouring capitals.
-    {"oslo", "Осло", "Oslo", 59.9139, 10.7522},
-    {"varshava", "Варшава", "Warsaw", 52.2297, 21.0122},
-    {"riga", "Рига", "Riga", 56.9496, 24.1052},
-    {"tallin", "Таллин", "Tallinn", 59.4370, 24.7536},
-    {"helsinki", "Хельсинки", "Helsinki", 60.1699, 24.9384},
-    {"vilnyus", "Вильнюс", "Vilnius", 54.6872, 25.2797},
-    {"minsk", "Минск", "Minsk", 53.9006, 27.5590},
-    {"kiev", "Киев", "Kyiv", 50.4501, 30.5234},
-    {"erevan", "Ереван", "Yerevan", 40.1792, 44.4991},
-    {"tbilisi", "Тбилиси", "Tbilisi", 41.7151, 44.8271},
-    {"baku", "Баку", "Baku", 40.4093, 49.8671},
-    {"tashkent", "Ташкент", "Tashkent", 41.2995, 69.2401},
-    {"astana", "Астана", "Astana", 51.1694, 71.4491},
-    {"bishkek", "Бишкек", "Bishkek", 42.8746, 74.5698},
-    {"ulanbator", "Улан-Батор", "Ulaanbaatar", 47.8864, 106.9057},
-    {"pekin", "Пекин", "Beijing", 39.9042, 116.4074},
+    {"oslo", "Осло", "Oslo", 59.9139, 10.7522, Group::Neighbours},
+    {"varshava", "Варшава", "Warsaw", 52.2297, 21.0122, Group::Neighbours},
+    {"riga", "Рига", "Riga", 56.9496, 24.1052, Group::Neighbours},
+    {"tallin", "Таллин", "Tallinn", 59.4370, 24.7536, Group::Neighbours},
+    {"helsinki", "Хельсинки", "Helsinki", 60.1699, 24.9384, Group::Neighbours},
+    {"vilnyus", "Вильнюс", "Vilnius", 54.6872, 25.2797, Group::Neighbours},
+    {"minsk", "Минск", "Minsk", 53.9006, 27.5590, Group::Neighbours},
+    {"kiev", "Киев", "Kyiv", 50.4501, 30.5234, Group::Neighbours},
+    {"erevan", "Ереван", "Yerevan", 40.1792, 44.4991, Group::Neighbours},
+    {"tbilisi", "Тбилиси", "Tbilisi", 41.7151, 44.8271, Group::Neighbours},
+    {"baku", "Баку", "Baku", 40.4093, 49.8671, Group::Neighbours},
+    {"tashkent", "Ташкент", "Tashkent", 41.2995, 69.2401, Group::Neighbours},
+    {"astana", "Астана", "Astana", 51.1694, 71.4491, Group::Neighbours},
+    {"bishkek", "Бишкек", "Bishkek", 42.8746, 74.5698, Group::Neighbours},
+    {"ulanbator", "Улан-Батор", "Ulaanbaatar", 47.8864, 106.9057, Group::Neighbours},
+    {"pekin", "Пекин", "Beijing", 39.9042, 116.4074, Group::Neighbours},
     // Far places: near the magnetic equator the field is nearly horizontal and strong, near
     // the magnetic poles nearly vertical and its horizontal component small.
-    {"kolombo", "Коломбо", "Colombo", 6.9271, 79.8612},
-    {"singapur", "Сингапур", "Singapore", 1.3521, 103.8198},
-    {"barentsburg", "Баренцбург (Шпицберген)", "Barentsburg (Svalbard)", 78.0648, 14.2335},
-    {"rezolyut", "Резольют (Канада)", "Resolute (Canada)", 74.6973, -94.8297},
-    {"mirny", "Мирный (Антарктида)", "Mirny (Antarctica)", -66.5533, 93.0097},
+    {"kolombo", "Коломбо", "Colombo", 6.9271, 79.8612, Group::World},
+    {"singapur", "Сингапур", "Singapore", 1.3521, 103.8198, Group::World},
+    {"barentsburg", "Баренцбург (Шпицберген)", "Barentsburg (Svalbard)", 78.0648, 14.2335, Group::World},
+    {"rezolyut", "Резольют (Канада)", "Resolute (Canada)", 74.6973, -94.8297, Group::World},
+    {"mirny", "Мирный (Антарктида)", "Mirny (Antarctica)", -66.5533, 93.0097, Group::World},
 };
 
 // A number in degrees, the whole text of it, with a decimal point whatever the user's locale:
@@ -113,6 +114,45 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A name as it is compared: Latin and Cyrillic letters small, «ё» as «е», a hyphen or an
+// underscore as a space, one space between words and none at either end ("Rostov-on-Don",
+// "ROSTOV ON DON" and "rostov_on_don" are the same).
+std::string folded(std::string_view text)
+{
+    std::string made;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == '-' || byte == '_' || byte == ' ') {
+            if (!made.empty() && made.back() != ' ')
+                made += ' ';
+        } else if (byte >= 'A' && byte <= 'Z') {
+            made += char(byte - 'A' + 'a');
+        } else if ((byte == 0xD0 && next == 0x81) || (byte == 0xD1 && next == 0x91)) {
+            made += "\xD0\xB5"; // Ё, ё: е
+            ++i;
+        } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) {
+            made += {char(0xD0), char(next + 0x20)}; // А…П: а…п
+            ++i;
+        } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) {
+            made += {char(0xD1), char(next - 0x20)}; // Р…Я: р…я
+            ++i;
+        } else {
+            made += char(byte);
+        }
+    }
+    if (!made.empty() && made.back() == ' ')
+        made.pop_back();
+    return made;
+}
+
+// Whether the name, or its part before a bracket ("Баренцбург" of «Баренцбург (Шпицберген)»),
+// is the one asked for, folded.
+bool named(const std::string& name, const std::string& asked)
+{
+    return folded(name) == asked || folded(name.substr(0, name.find(" ("))) == asked;
+}
+
 } // namespace
 
 const std::vector<Place>& places()
@@ -120,7 +160,7 @@ const std::vector<Place>& places()
     static const std::vector<Place> table = [] {
         std::vector<Place> made;
         for (const Row& row : rows)
-            made.push_back({row.id, row.russian, row.english, row.latitude, row.longitude});
+            made.push_back({row.id, row.russian, row.english, row.latitude, row.longitude, row.group});
         return made;
     }();
     return table;
@@ -129,8 +169,9 @@ const std::vector<Place>& places()
 std::optional<Place> findPlace(std::string_view asked)
 {
     asked = trimmed(asked);
+    const std::string name = folded(asked);
     for (const Place& place : places())
-        if (place.id == asked)
+        if (place.id == name || named(place.russian, name) || named(place.english, name))
             return place;
     const std::size_t comma = asked.find(',');
     if (comma == std::string_view::npos)

@@ -17,6 +17,7 @@ namespace forms {
 class Control;
 class Form;
 class HScrollBar;
+class MenuItem;
 class InputControlFactory;
 class PictureBox;
 class Timer;
@@ -97,6 +98,8 @@ public:
     virtual void hide() = 0;
     // Rebuilds the menu bar from the form's menus.
     virtual void buildMenus() = 0;
+    // Shows a checkable menu item's mark as the item now has it.
+    virtual void showChecked(const MenuItem& item) = 0;
     // Tab and Shift+Tab go round the windowed controls' widgets in this order.
     virtual void setTabOrder(const std::vector<ControlPeer*>& order) = 0;
     virtual std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) = 0;

@@ -203,15 +203,23 @@ void Timer::elapsed()
 }
 
 MenuItem::MenuItem(Form& owner, std::string name, std::string caption)
-    : Caption(std::move(caption)), name_(std::move(name))
+    : Caption(std::move(caption)), form_(owner), name_(std::move(name))
 {
     owner.addMenu(this);
 }
 
 MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption, bool visible)
-    : Caption(std::move(caption)), Visible(visible), name_(std::move(name))
+    : Caption(std::move(caption)), Visible(visible), form_(parent.form_), name_(std::move(name))
 {
     parent.items_.push_back(this);
+}
+
+void MenuItem::setChecked(bool checked)
+{
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    form_.menuItemChecked(*this);
 }
 
 } // namespace forms

@@ -259,10 +259,17 @@ public:
     std::string Shortcut;
     std::function<void()> Click;
     const std::vector<MenuItem*>& items() const { return items_; }
+    // A Checkable item shows whether it is the one chosen of several; its mark follows
+    // setChecked at once, while the menu is shown too, and never changes by itself.
+    bool Checkable = false;
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
 
 private:
+    Form& form_;
     std::string name_;
     std::vector<MenuItem*> items_;
+    bool checked_ = false;
 };
 
 } // namespace forms

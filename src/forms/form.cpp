@@ -125,10 +125,15 @@ void Form::keyboardClick(Control& control)
         runHandler(control.Click);
 }
 
-void Form::controlChanged(const Control& control)
+void Form::controlChanged(Control& control)
 {
-    if (ControlPeer* peer = standIn(control))
+    if (ControlPeer* peer = standIn(control)) {
         peer->sync();
+        return;
+    }
+    if (loaded_ && !dynamic_cast<WindowedControl*>(&control)
+        && (control.TabStop || control.Access.get().role != AccessibleRole::None))
+        standIns_.emplace_back(&control, peer_->createStandIn(control));
 }
 
 std::vector<Form::Painted> Form::paintOrder() const
@@ -218,6 +223,12 @@ void Form::removeControl(Control* control)
 void Form::addMenu(MenuItem* menu)
 {
     menus_.push_back(menu);
+}
+
+void Form::menuItemChecked(const MenuItem& item)
+{
+    if (menusBuilt_)
+        peer_->showChecked(item);
 }
 
 void Form::invalidate(const Control& control)

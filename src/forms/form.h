@@ -110,10 +110,14 @@ public:
     void addControl(Control* control);
     void removeControl(Control* control);
     void addMenu(MenuItem* menu);
+    // A menu item's check mark changed: the menu bar shows it, once it is built.
+    void menuItemChecked(const MenuItem& item);
     // Repaints the control's rectangle.
     void invalidate(const Control& control);
-    // A lightweight control's property changed: its stand-in follows.
-    void controlChanged(const Control& control);
+    // A lightweight control's property changed: its stand-in follows, made for it here when
+    // the control was created after the window loaded and is now one assistive technology
+    // or the keyboard should know.
+    void controlChanged(Control& control);
 
 protected:
     void aboutToChange(const void* property) override;

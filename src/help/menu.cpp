@@ -47,7 +47,8 @@ void Form1::mnuHelpAvtors_Click()
     Form2().Show();
 }
 
-// Shows what the program models, its version and where to look up the Earth's field.
+// Shows what the program models, its version, the Earth's field the bench stands in and where
+// to look up the field of the student's own town.
 void Form1::mnuHelpAbout_Click()
 {
     std::string text;
@@ -57,6 +58,9 @@ void Form1::mnuHelpAbout_Click()
     text += std::string(texts::tr(texts::aboutVersionPrefix)) + BENCH_VERSION
             + (browser ? texts::tr(texts::aboutVersionFactsBrowser) : texts::tr(texts::aboutVersionFactsDesktop));
     for (const char* line : texts::aboutNotes)
+        text += lineBreak + std::string(texts::tr(line));
+    text += lineBreak + placeFieldLines(lineBreak);
+    for (const char* line : texts::aboutLookUp)
         text += lineBreak + std::string(texts::tr(line));
     forms::MsgBox(text, forms::vbOKOnly, texts::tr(texts::aboutTitle));
 }

@@ -2,7 +2,6 @@
 // the bench's language from those the page gives (the address's, then the browser's), and shows
 // the main window, in the place the page's address asks for (?place=), then handles the
 // page's events until the program ends.
-#include "earth/places.h"
 #include "forms/runtime.h"
 #include "forms/web/backend.h"
 #include "window/form1.h"
@@ -43,14 +42,17 @@ int main()
     Form1 form;
     char query[4096] = {};
     page_query(query, sizeof query);
-    if (const std::optional<std::string> asked = place::queryParameter(query, "place")) {
-        const std::optional<earth::Place> found = earth::findPlace(*asked);
-        if (found)
-            form.setPlace(found);
+    // The address asks by the command line's rules; an empty ?place= is the laboratory.
+    const std::optional<std::string> asked = place::queryParameter(query, "place");
+    if (asked && asked->find_first_not_of(' ') != std::string::npos) {
+        const place::Choice choice = place::choose(*asked, texts::language());
+        if (choice.place)
+            form.setPlace(choice.place);
         else
             page_note(place::pageNote(*asked, texts::language()).c_str());
     }
     form.Show();
+    form.warnOfWeakField();
     form.offerUnsavedJournal();
     while (!forms::ending())
         forms::WaitForEvents();

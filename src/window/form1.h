@@ -8,6 +8,7 @@
 #include "forms/form.h"
 #include "window/form2.h"
 #include "window/form3.h"
+#include "window/form_place.h"
 
 #include <cstdint>
 #include <memory>
@@ -88,6 +89,19 @@ public:
     // Sets the bench in a place, where the Earth's field is the model's for this year, or back
     // in the laboratory (nothing), and recalculates the needle and the answers.
     void setPlace(const std::optional<earth::Place>& place);
+    // The student's choice of a place, from the menu or the dialog for a point: every change
+    // of place made while the bench runs goes through here.
+    void choosePlace(const std::optional<earth::Place>& place);
+    void mnuFileOtherPlace_Click();          // opens the dialog for a point
+    // Where the chosen place's horizontal field is too weak for the needle to turn by the
+    // current, says so once (a message box); the bench stays there.
+    void warnOfWeakField();
+    // The About box's lines on the Earth's field: the laboratory's 20,4 µT, or the place's
+    // field, the place, the model and its date, and the year it is given for beyond the
+    // model's years; `lineBreak` between them.
+    std::string placeFieldLines(const std::string& lineBreak) const;
+    // The dialog for a point, once opened.
+    ::FormPlace* formPlace() const { return formPlace_.get(); }
     const std::optional<earth::Place>& chosenPlace() const { return place_; }
     // The horizontal component of the Earth's field the bench stands in, µT, and the tangent of
     // the needle's deflection per ampere it gives with the coil: 20.4 µT and 1.7190657 per
@@ -183,9 +197,6 @@ public:
     // --- Journal (window/journal_link.cpp) ---
     void mnuFileJournal_Click();             // opens the measurement journal beside the bench
     void mnuFileRecord_Click();              // records the bench's readings in the journal
-    // Sets the bench in the place the student chose, after asking about the journal's runs,
-    // which belong to the place they were taken in.
-    void choosePlace(const std::optional<earth::Place>& place);
     // At the start: offers back the runs of a journal that was not saved when the program last
     // stopped.
     void offerUnsavedJournal();
@@ -205,12 +216,18 @@ private:
     static std::optional<earth::Place> benchPlace(const journal::Place& place);
     void setUpDesign();
     void setUpPlaces();
+    void markPlace();
     void connectHandlers();
     std::unique_ptr<::Form2> form2_;
     std::unique_ptr<::Form3> form3_;
     std::optional<earth::Place> place_;    // the place chosen; nothing in the laboratory
     double placeField_ = 0;                // the horizontal field there, µT
+    int placeYear_ = 0;                    // the calendar year the field was found for
     std::vector<std::unique_ptr<forms::MenuItem>> placeItems_; // the places' menu
+    // The menu's items that set a place of the table by its id, or the laboratory (no id).
+    std::vector<std::pair<forms::MenuItem*, std::string>> placeMarks_;
+    forms::MenuItem* otherPlaceItem_ = nullptr; // «Другое место…», checked for a point
+    std::unique_ptr<::FormPlace> formPlace_;
     bool revealWaiting_ = false;  // a reveal waits out its two seconds
     bool chargesRunning_ = false; // a run of the charges is under way
     bool resizedWhileRunning_ = false; // the window was resized while the charges ran

@@ -84,13 +84,6 @@ bool Form1::isBenchPlace(const std::optional<earth::Place>& place) const
     return place_->latitude == place->latitude && place_->longitude == place->longitude;
 }
 
-void Form1::choosePlace(const std::optional<earth::Place>& place)
-{
-    if (!isBenchPlace(place) && form3_ && !form3_->mayChangePlace(placeName(place)))
-        return;
-    setPlace(place);
-}
-
 std::optional<Form1::UnsavedJournal> Form1::unsavedJournal()
 {
     const std::string kept = forms::KeptDraft();

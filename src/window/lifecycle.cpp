@@ -50,6 +50,8 @@ void Form1::Form_Unload(std::int16_t& Cancel)
             Form2().Unload();
         if (form3Loaded())
             Form3().Unload();
+        if (formPlace_ && formPlace_->isLoaded())
+            formPlace_->Unload();
         Unload();
         forms::End();
     } else {

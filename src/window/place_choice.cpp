@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 
 namespace place {
 
@@ -47,6 +48,15 @@ int hexDigit(char c)
     return -1;
 }
 
+std::string_view trimmedOfSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string percentDecoded(std::string_view text)
 {
     std::string decoded;
@@ -63,6 +73,40 @@ std::string percentDecoded(std::string_view text)
     return decoded;
 }
 
+// The point a teacher meant who wrote it with decimal commas, as Russian writes decimals
+// ("55,7558,37,6173", "55,7558;37,6173", "55,7558 37,6173" mean 55.7558,37.6173), where it is
+// a point the bench takes; empty for anything else.
+std::string pointWithDecimalPoints(std::string_view asked)
+{
+    if (asked.find_first_not_of("0123456789+-,; ") != std::string_view::npos)
+        return {};
+    std::vector<std::string> numbers;
+    const std::size_t semicolon = asked.find(';');
+    const std::size_t space = asked.find(' ');
+    const auto commasToPoints = [](std::string_view part) {
+        std::string made(trimmedOfSpaces(part));
+        std::replace(made.begin(), made.end(), ',', '.');
+        return made;
+    };
+    if (semicolon != std::string_view::npos) {
+        numbers = {commasToPoints(asked.substr(0, semicolon)), commasToPoints(asked.substr(semicolon + 1))};
+    } else if (std::count(asked.begin(), asked.end(), ',') == 3) {
+        const std::size_t second = asked.find(',', asked.find(',') + 1);
+        numbers = {commasToPoints(asked.substr(0, second)), commasToPoints(asked.substr(second + 1))};
+    } else if (space != std::string_view::npos) {
+        numbers = {commasToPoints(asked.substr(0, space)), commasToPoints(asked.substr(space + 1))};
+    } else {
+        return {};
+    }
+    const std::string point = numbers[0] + "," + numbers[1];
+    return point != std::string(asked) && earth::findPlace(point) ? point : std::string();
+}
+
+std::string choices(texts::Language language)
+{
+    return texts::filled(texts::tr(texts::placeChoices, language), earth::placeIds());
+}
+
 } // namespace
 
 std::string name(const earth::Place& place, texts::Language language)
@@ -70,23 +114,86 @@ std::string name(const earth::Place& place, texts::Language language)
     return language == texts::Language::Russian ? place.russian : place.english;
 }
 
-std::string unknown(std::string_view asked, texts::Language language)
+std::string quoted(std::string_view asked)
 {
-    return texts::filled(texts::tr(texts::placeUnknown, language), std::string(asked)) + "\n"
-           + texts::filled(texts::tr(texts::placeChoices, language), earth::placeIds());
+    constexpr std::size_t longest = 80;
+    constexpr std::string_view replacement = "\uFFFD";
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < asked.size();) {
+        const auto lead = static_cast<unsigned char>(asked[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        bool whole = length > 0 && i + length <= asked.size();
+        for (std::size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(asked[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            characters.push_back(replacement);
+            ++i;
+            continue;
+        }
+        std::uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k)
+            code = code << 6 | (static_cast<unsigned char>(asked[i + k]) & 0x3F);
+        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        characters.push_back(control ? replacement : asked.substr(i, length));
+        i += length;
+    }
+    const bool cut = characters.size() > longest;
+    if (cut)
+        characters.resize(longest - 1);
+    std::string shown;
+    for (const std::string_view character : characters)
+        shown += character;
+    return cut ? shown + "…" : shown;
+}
+
+Choice choose(std::string_view asked, texts::Language language)
+{
+    Choice choice;
+    const std::string_view given = trimmedOfSpaces(asked);
+    if (given.empty()) {
+        choice.problem = texts::tr(texts::placeMissing, language);
+        return choice;
+    }
+    choice.place = earth::findPlace(given);
+    if (choice.place)
+        return choice;
+    choice.problem = texts::filled(texts::tr(texts::placeUnknown, language), quoted(given));
+    if (const std::string point = pointWithDecimalPoints(given); !point.empty())
+        choice.hint = texts::filled(texts::tr(texts::placeUseDecimalPoint, language), point);
+    return choice;
+}
+
+std::string refusal(const Choice& choice, texts::Language language)
+{
+    return choice.problem + "\n" + (choice.hint.empty() ? "" : choice.hint + "\n") + choices(language);
 }
 
 std::string pageNote(std::string_view asked, texts::Language language)
 {
-    return texts::filled(texts::tr(texts::placeUnknown, language), std::string(asked)) + " " + texts::tr(texts::placeDefaultBench, language)
-           + " " + texts::filled(texts::tr(texts::placeChoices, language), earth::placeIds());
+    const Choice choice = choose(asked, language);
+    return choice.problem + " " + (choice.hint.empty() ? "" : choice.hint + " ")
+           + texts::tr(texts::placeDefaultBench, language) + " " + choices(language);
+}
+
+std::string modelYearNote(int calendarYear, texts::Language language)
+{
+    if (earth::modelHolds(calendarYear))
+        return {};
+    std::string model = earth::modelName();
+    model.erase(std::remove(model.begin(), model.end(), '-'), model.end());
+    const std::string year = std::to_string(int(earth::modelYear(calendarYear)));
+    const char* text = calendarYear > earth::modelLastYear() ? texts::modelEnded : texts::modelNotBegun;
+    return texts::filled(texts::tr(text, language), {model, year, year});
 }
 
 std::string table(texts::Language language, int calendarYear)
 {
     const double year = earth::modelYear(calendarYear);
-    std::string heading = texts::filled(texts::tr(texts::placesHeading, language), earth::modelName());
-    heading.replace(heading.find("%2"), 2, std::to_string(int(year)));
+    std::string heading =
+        texts::filled(texts::tr(texts::placesHeading, language), {earth::modelName(), std::to_string(int(year))});
+    if (const std::string note = modelYearNote(calendarYear, language); !note.empty())
+        heading += "\n" + note;
     std::vector<std::vector<std::string>> rows(1);
     const std::string titles = texts::tr(texts::placesColumns, language);
     for (std::size_t start = 0; start <= titles.size();) {
@@ -100,30 +207,47 @@ std::string table(texts::Language language, int calendarYear)
     return heading + "\n\n" + columns(rows);
 }
 
-CommandLine readCommandLine(const std::vector<std::string>& arguments, texts::Language language)
+const std::vector<forms::Option>& options()
+{
+    static const std::vector<forms::Option> all = {
+        {{"place"}, true}, {{"places"}, false}, {{"h", "help"}, false}, {{"v", "version"}, false}};
+    return all;
+}
+
+CommandLine readCommandLine(const forms::Arguments& arguments, texts::Language language)
 {
     CommandLine command;
-    const std::string_view option = "--place";
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (argument == "--places") {
-            command.action = CommandLine::Action::PrintPlaces;
-            continue;
-        }
-        std::optional<std::string_view> asked;
-        if (argument == option)
-            asked = i + 1 < arguments.size() ? std::string_view(arguments[++i]) : std::string_view();
-        else if (argument.substr(0, option.size() + 1) == "--place=")
-            asked = argument.substr(option.size() + 1);
-        if (!asked)
-            continue;
-        command.place = earth::findPlace(*asked);
-        if (!command.place) {
-            command.action = CommandLine::Action::Refuse;
-            command.message = unknown(*asked, language);
-            return command;
-        }
+    const auto refuse = [&](std::string message) {
+        command.action = CommandLine::Action::Refuse;
+        command.place.reset();
+        command.message = std::move(message);
+        return command;
+    };
+    const std::string usage = texts::tr(texts::usage, language);
+    if (arguments.fault == forms::Arguments::Fault::NotUnderstood)
+        return refuse(texts::filled(texts::tr(texts::optionUnknown, language), quoted(arguments.argument)) + "\n" + usage);
+    if (arguments.fault == forms::Arguments::Fault::ValueMissing)
+        return refuse(refusal(choose({}, language), language));
+    const auto given = [&](const char* option) { return arguments.given.count(option) > 0; };
+    if (given("h")) {
+        command.action = CommandLine::Action::Help;
+        command.message = usage;
+        return command;
     }
+    if (given("v")) {
+        command.action = CommandLine::Action::Version;
+        command.message = std::string("tangent-galvanometer ") + BENCH_VERSION;
+        return command;
+    }
+    if (given("place"))
+        for (const std::string& asked : arguments.given.at("place")) {
+            const Choice choice = choose(asked, language);
+            if (!choice.place)
+                return refuse(refusal(choice, language));
+            command.place = choice.place;
+        }
+    if (given("places"))
+        command.action = CommandLine::Action::PrintPlaces;
     return command;
 }
 

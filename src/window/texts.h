@@ -43,10 +43,13 @@ inline constexpr const char* aboutVersionPrefix = "Версия ";
 // web browser.
 inline constexpr const char* aboutVersionFactsDesktop = ", 2026, Linux (Debian 12 и новее), Qt 6. ";
 inline constexpr const char* aboutVersionFactsBrowser = ", 2026, веб-браузер, WebAssembly. ";
+// In a place the Earth's field line gives way to that place's (aboutPlaceField, aboutPlaceWhere).
 inline constexpr const char* aboutNotes[] = {
     " ",
     "Модель прибора: поле катушки 35,07 мкТл на 1 А,",
-    "горизонтальная составляющая поля Земли 20,4 мкТл.",
+};
+inline constexpr const char* aboutLaboratoryField = "горизонтальная составляющая поля Земли 20,4 мкТл.";
+inline constexpr const char* aboutLookUp[] = {
     "Значение для своего города можно узнать",
     "в калькуляторе магнитного поля Земли NOAA:",
     "https://www.ngdc.noaa.gov/geomag/calculators/magcalc.shtml",
@@ -148,6 +151,44 @@ inline constexpr const char* placeDefaultBench = "Стенд открыт в л�
 // name, %2 the year), then the columns.
 inline constexpr const char* placesHeading = "Горизонтальная составляющая поля Земли Bг по модели %1 на 1 января %2 г.";
 inline constexpr const char* placesColumns = "место|название|по-английски|широта|долгота|Bг, мкТл";
+
+// Choosing the place (window/place_choice.h, window/form_place.h): the groups of the menu of
+// places and its last item, the dialog for a point, what the command line says (%1 the
+// argument or the value as written, at most 80 characters; the hint's point in place of %1),
+// its usage, the model's years (%1 the model's name, %2 and %3 the year the field is given
+// for) and the warning of a field too weak for the experiment (%1 the field, µT).
+inline constexpr const char* menuPlacesRussia = "Россия";
+inline constexpr const char* menuPlacesNeighbours = "Соседние страны";
+inline constexpr const char* menuPlacesWorld = "Мир";
+inline constexpr const char* menuOtherPlace = "Другое место…";
+inline constexpr const char* otherPlaceCaption = "Другое место";
+inline constexpr const char* otherPlaceLatitude = "Широта, °:";
+inline constexpr const char* otherPlaceLongitude = "Долгота, °:";
+inline constexpr const char* otherPlaceRanges =
+    "Широта от −90 (юг) до 90 (север),\n"
+    "долгота от −180 (запад) до 360 (восток), в градусах;\n"
+    "дробная часть — после точки или запятой.";
+inline constexpr const char* otherPlaceLatitudeMissing = "Введите широту.";
+inline constexpr const char* otherPlaceLongitudeMissing = "Введите долготу.";
+inline constexpr const char* placeMissing = "Не указано место: после --place= нужен код места, его название или точка.";
+inline constexpr const char* placeUseDecimalPoint = "Дробную часть отделяйте точкой, используйте точку: %1";
+inline constexpr const char* optionUnknown = "Неизвестный параметр: %1";
+inline constexpr const char* usage =
+    "Использование: tangent-galvanometer [--place=МЕСТО] [--places] [--help] [--version]\n"
+    "  --place=МЕСТО  поставить стенд в место: код (moskva), название (Москва, Moscow)\n"
+    "                 или точка ШИРОТА,ДОЛГОТА в градусах (55.7558,37.6173)\n"
+    "  --places       напечатать таблицу мест с полем Земли в них\n"
+    "  -h, --help     показать эту справку\n"
+    "  -v, --version  показать версию программы";
+inline constexpr const char* modelEnded = "Модель %1 действует до %2 года: поле дано на 1 января %3 г.";
+inline constexpr const char* modelNotBegun = "Модель %1 действует с %2 года: поле дано на 1 января %3 г.";
+inline constexpr const char* weakFieldTitle = "Место измерения";
+inline constexpr const char* weakFieldWarning =
+    "Здесь горизонтальная составляющая очень мала (%1 мкТл): стрелка встанет почти поперёк меридиана при любом токе.";
+// The About box's lines of the Earth's field at a place, in place of the laboratory's: the
+// field (%1); the place (%1), the model (%2) and the year (%3).
+inline constexpr const char* aboutPlaceField = "горизонтальная составляющая поля Земли %1 мкТл";
+inline constexpr const char* aboutPlaceWhere = "в месте «%1» по модели %2 на 1 января %3 г.";
 
 // Menu captions; "&" marks the access key.
 inline constexpr const char* menuFile = "&Файл";

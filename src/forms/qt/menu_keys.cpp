@@ -81,11 +81,16 @@ void openMenu(QMenuBar* bar, QAction* menu)
 namespace {
 
 // Left and Right in an open menu of `bar` open the menu beside it, round the bar, as an access
-// key would: a screen reader then hears the new menu and its first item.
+// key would: a screen reader then hears the new menu and its first item. Right on an item that
+// has items of its own opens them, as on every desktop.
 bool openMenuBeside(QMenu* menu, const QKeyEvent& key)
 {
     auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
     if (!bar || key.modifiers() != Qt::NoModifier || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+        return false;
+    // Towards the text's end, an item with items of its own opens them instead.
+    const bool intoSubmenu = (key.key() == Qt::Key_Right) == (bar->layoutDirection() == Qt::LeftToRight);
+    if (intoSubmenu && menu->activeAction() && menu->activeAction()->menu())
         return false;
     QList<QAction*> menus;
     for (QAction* action : bar->actions())

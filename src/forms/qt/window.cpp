@@ -377,7 +377,7 @@ void QtWindowPeer::invalidate(const RectF& area)
 
 namespace {
 
-void addItems(QMenu* menu, const MenuItem& parent)
+void addItems(QMenu* menu, const MenuItem& parent, std::map<const MenuItem*, QAction*>& checkable)
 {
     for (MenuItem* item : parent.items()) {
         if (!item->Visible)
@@ -387,13 +387,22 @@ void addItems(QMenu* menu, const MenuItem& parent)
             continue;
         }
         if (!item->items().empty()) {
-            addItems(menu->addMenu(QString::fromStdString(item->Caption)), *item);
+            addItems(menu->addMenu(QString::fromStdString(item->Caption)), *item, checkable);
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(item->Caption));
         if (!item->Shortcut.empty())
             action->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
-        QObject::connect(action, &QAction::triggered, menu, [item] {
+        if (item->Checkable) {
+            action->setCheckable(true);
+            action->setChecked(item->checked());
+            checkable[item] = action;
+        }
+        // Qt turns a checkable action's mark over as it is triggered; the item's own mark,
+        // which its handler sets, is the one shown.
+        QObject::connect(action, &QAction::triggered, menu, [item, action] {
+            if (item->Checkable)
+                action->setChecked(item->checked());
             if (item->Click)
                 runHandler(item->Click);
         });
@@ -408,16 +417,23 @@ void QtWindowPeer::buildMenus()
         return;
     QMenuBar* bar = window_->menuBar();
     bar->clear();
+    checkable_.clear();
     for (MenuItem* top : form_.menus()) {
         if (!top->Visible)
             continue;
         QMenu* menu = bar->addMenu(QString::fromStdString(top->Caption));
         menu->setObjectName(QString::fromStdString(top->name()));
         menu->installEventFilter(&menuKeys_);
-        addItems(menu, *top);
+        addItems(menu, *top, checkable_);
     }
     if (!designClient_.isEmpty() && !window_->isVisible())
         resizeClient(designClient_.width(), designClient_.height());
+}
+
+void QtWindowPeer::showChecked(const MenuItem& item)
+{
+    if (const auto found = checkable_.find(&item); found != checkable_.end())
+        found->second->setChecked(item.checked());
 }
 
 void QtWindowPeer::setTabOrder(const std::vector<ControlPeer*>& order)

@@ -13,8 +13,11 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <map>
 #include <optional>
 #include <vector>
+
+class QAction;
 
 namespace forms {
 class Form;
@@ -117,6 +120,7 @@ public:
     void hide() override;
     void invalidate(const RectF& area) override;
     void buildMenus() override;
+    void showChecked(const MenuItem& item) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;
@@ -135,6 +139,8 @@ private:
     bool flushPending_ = false;
     bool smallestSet_ = false;
     MenuAccessKeys menuKeys_;
+    // The actions of the checkable menu items.
+    std::map<const MenuItem*, QAction*> checkable_;
     std::unique_ptr<QtInputControls> inputControls_;
 };
 

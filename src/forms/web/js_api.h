@@ -58,6 +58,8 @@ void web_pageRoom(double* out, double smallestWidth, double smallestHeight);
 void web_menuClear(int windowId);
 // `shortcut`: the item's key from anywhere in its window ("Ctrl+J"), or "".
 void web_menuAdd(int windowId, int index, int parent, const char* caption, const char* shortcut);
+// Whether item `index` carries a check mark: −1 it cannot, 0 it does not, 1 it does.
+void web_menuCheck(int windowId, int index, int checked);
 
 // controls.js: the controls' elements, their places, focus and tab order.
 void web_controlPlace(int id, double x, double y, double width, double height, int visible, const char* tip);

@@ -167,8 +167,17 @@ void WebWindowPeer::addMenuItems(const MenuItem& owner, int ownerIndex)
         const int index = int(menuItems_.size());
         web_menuAdd(id(), index, ownerIndex, item->Caption.c_str(), item->Shortcut.c_str());
         menuItems_.push_back(item);
+        if (item->Checkable)
+            showChecked(*item);
         addMenuItems(*item, index);
     }
+}
+
+void WebWindowPeer::showChecked(const MenuItem& item)
+{
+    const auto found = std::find(menuItems_.begin(), menuItems_.end(), &item);
+    if (found != menuItems_.end())
+        web_menuCheck(id(), int(found - menuItems_.begin()), item.checked() ? 1 : 0);
 }
 
 void WebWindowPeer::setTabOrder(const std::vector<ControlPeer*>& order)

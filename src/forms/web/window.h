@@ -42,6 +42,7 @@ public:
     void hide() override;
     void invalidate(const RectF& area) override;
     void buildMenus() override;
+    void showChecked(const MenuItem& item) override;
     void setTabOrder(const std::vector<ControlPeer*>& order) override;
     std::unique_ptr<ScrollBarPeer> createScrollBar(HScrollBar& bar) override;
     std::unique_ptr<PictureBoxPeer> createPictureBox(PictureBox& box) override;

@@ -1,6 +1,7 @@
 // The menu bar of the page's window: menus that drop down on a click, on Alt with their
 // access key ("&" in a caption marks it) or, the first, on F10; items chosen by a click, by
-// Enter or by their own access key, "-" a separator. A choice is queued for the program.
+// Enter or by their own access key, "-" a separator, the chosen one of several checked. A
+// choice is queued for the program.
 mergeInto(LibraryManager.library, {
   $FormsMenus__deps: ['$FormsQueue', '$FormsWindows'],
   $FormsMenus: {
@@ -199,6 +200,19 @@ mergeInto(LibraryManager.library, {
         else FormsMenus.choose(windowId, index);
       });
       owner.appendChild(item);
+    });
+  },
+
+  // A checkable item is one of several to choose from: a radio item to assistive technology,
+  // with a mark before its caption while it is the chosen one.
+  web_menuCheck__deps: ['$FormsFaults'],
+  web_menuCheck: function(windowId, index, checked) {
+    FormsFaults.guard(function() {
+      var bar = FormsWindows.list[windowId].element.querySelector('.menubar');
+      var item = bar && bar.querySelector('.item[data-index="' + index + '"]');
+      if (!item) return;
+      item.setAttribute('role', 'menuitemradio');
+      item.setAttribute('aria-checked', String(checked === 1));
     });
   }
 });
