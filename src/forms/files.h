@@ -9,8 +9,6 @@
 
 namespace forms {
 
-class PictureBox;
-
 enum class FileOutcome { Done, Cancelled, Failed };
 
 // Asks where to save `content` (UTF-8), suggesting `suggestedName`, and writes it there.
@@ -29,11 +27,12 @@ using OpenFileFunction = std::function<FileOutcome(const std::string& title, con
                                                    std::string& content)>;
 void setOpenFileFunction(OpenFileFunction function);
 
-// Asks which printer (or a PDF file) and prints a report of one page: `html` (a small subset:
-// headings, paragraphs, tables), in which <img src="picture"> stands for what `picture` shows.
-FileOutcome PrintReport(const std::string& title, const std::string& html, const PictureBox* picture);
-using PrintFunction = std::function<FileOutcome(const std::string& title, const std::string& html,
-                                                const PictureBox* picture)>;
+// Asks which printer (or a PDF file) and prints a report: `html` (a small subset: headings,
+// paragraphs, tables, a page break before an element by `style="page-break-before: always"`),
+// in which an <svg> element with its width and height in points is a picture drawn as vector
+// shapes at the printer's resolution.
+FileOutcome PrintReport(const std::string& title, const std::string& html);
+using PrintFunction = std::function<FileOutcome(const std::string& title, const std::string& html)>;
 void setPrintFunction(PrintFunction function);
 
 // Says whether the program holds work the user has not saved. A desktop window asks about it as

@@ -31,7 +31,7 @@ int web_openFile(int id, const char* filter, double largest);
 // The chosen file's length in bytes, then its bytes into `out`.
 int web_openedLength(int id);
 void web_openedFile(int id, char* out);
-// Prints `html` in the browser's print view, its <img src="picture"> showing the surface
-// `surface` (−1 for none); 0 if it could not.
-int web_printReport(const char* title, const char* html, int surface);
+// Prints `html` in the browser's print view (its <svg> pictures as the vector shapes they are);
+// 0 if it could not.
+int web_printReport(const char* title, const char* html);
 }
