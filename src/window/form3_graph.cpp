@@ -62,7 +62,8 @@ struct Plot {
 Plot plotOf(const journal::Journal& log, const journal::Processing& p, bool withLine)
 {
     Plot plot;
-    double xLargest = 0.1, yLargest = 0.5;
+    // Without points, axes to 0,1 A and 0,5.
+    double xLargest = 0.09, yLargest = 0.45;
     for (std::size_t i = 0; i < log.size(); ++i)
         if (p.runs[i].field) {
             const double x = log.rows()[i].reading.current;
