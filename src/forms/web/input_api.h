@@ -10,7 +10,7 @@ void web_buttonCreate(int windowId, int id);
 void web_buttonSync(int id, const char* caption, int enabled, const char* name);
 // An <input> or, multiLine, a <textarea>; the student's change queues Edit (−1, 0).
 void web_textBoxCreate(int windowId, int id, int multiLine);
-void web_textBoxSync(int id, const char* text, int locked, const char* name);
+void web_textBoxSync(int id, const char* text, int locked, const char* name, int subscripts);
 // A <table>: a header row of the headings, then the rows, the cells of editable columns (a '1'
 // in `editable` for each) holding an <input>. A cell's text kept (Enter, or leaving the cell)
 // queues Edit (row, column), the focus moving to another cell Move (row, column).

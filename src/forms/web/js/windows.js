@@ -90,7 +90,8 @@ mergeInto(LibraryManager.library, {
       });
       var titlebar = element.querySelector('.titlebar');
       titlebar.addEventListener('pointerdown', function(event) {
-        if (event.target.closest('.close')) return;
+        // A companion stays where the page docks it.
+        if (event.target.closest('.close') || /\bcompanion-/.test(element.className)) return;
         var startX = event.clientX - element.offsetLeft, startY = event.clientY - element.offsetTop;
         titlebar.setPointerCapture(event.pointerId);
         titlebar.onpointermove = function(move) {
@@ -135,7 +136,8 @@ mergeInto(LibraryManager.library, {
       var element = c.window_.element;
       c.shown = element.style.visibility === 'visible';
       var page = FormsWindows.pageWindow;
-      var width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+      // The page's width leaves out the room kept for its scroll bar, as fixed elements do.
+      var width = document.body.clientWidth, height = document.documentElement.clientHeight;
       var chrome = FormsWindows.chromeOf(c.window_);
       var pageChrome = page.client.getBoundingClientRect().top - page.element.getBoundingClientRect().top;
       var pageTop = page.element.offsetTop;
@@ -174,7 +176,7 @@ mergeInto(LibraryManager.library, {
     // The swap control: the other window of the two to the front.
     swapped: function() {
       var c = FormsWindows.companion;
-      // Not while a modal box waits for its answer.
+      // Not while a modal box waits for its answer (its veil lies over the control).
       if (document.querySelector('.veil')) return;
       FormsWindows.activate(c.behind ? c.window_ : FormsWindows.pageWindow);
     },
