@@ -171,7 +171,7 @@ void Form3::layOut()
     const float room = std::max(0.0F, height - (margin + gap + noteHeight + gap + buttonsHeight + 2 * margin));
     float gridHeight = 0, graphHeight = 0, calculationHeight = 0;
     if (sideBySide) {
-        graphHeight = calculationHeight = std::min(284.0F, room * 0.6F);
+        graphHeight = calculationHeight = std::min(std::max(284.0F, room * 0.45F), room * 0.6F);
         gridHeight = room - graphHeight;
     } else {
         graphHeight = calculationHeight = std::min(260.0F, (room - margin) * 0.3F);
