@@ -327,6 +327,47 @@ private slots:
         }
     }
 
+    // The journal laid out for the sizes its window takes: beside the bench on 1366 and 1920
+    // pixel screens, below it on a 1280 × 1024 one, its smallest, a phone's sheet upright, the
+    // designed size. Every control lies inside the window and none over another; the graph and
+    // the calculation side by side from 700 pixels wide, one above the other below that.
+    void layoutAtEverySize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("smallest") << 540 << 420;
+        QTest::newRow("beside the bench at 1366 × 768") << 556 << 723;
+        QTest::newRow("as designed") << 760 << 560;
+        QTest::newRow("beside the bench at 1920 × 1080") << 1110 << 1035;
+        QTest::newRow("below the bench at 1280 × 1024") << 1272 << 480;
+        QTest::newRow("a phone's sheet, upright") << 388 << 794;
+    }
+    void layoutAtEverySize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Form1 bench;
+        bench.Show();
+        Form3& journal = bench.Form3();
+        journal.Show();
+        journal.peer().resizeClient(width, height);
+        journal.clientResized();
+        const std::vector<const forms::Control*> controls = {&journal.Grid1, &journal.LblNote, &journal.CmdRecord,
+            &journal.CmdDelete, &journal.CmdCalculation, &journal.CmdOpen, &journal.CmdSave, &journal.CmdPrint,
+            &journal.PicGraph, &journal.TxtCalculation};
+        auto rect = [](const forms::Control* c) { return QRectF(c->Left, c->Top, c->Width, c->Height); };
+        for (const forms::Control* control : controls) {
+            const QRectF r = rect(control);
+            QVERIFY2(QRectF(0, 0, width, height).contains(r) && !r.isEmpty(), control->name().c_str());
+            for (const forms::Control* other : controls)
+                QVERIFY2(control == other || !r.intersects(rect(other)), (control->name() + " over " + other->name()).c_str());
+        }
+        const QRectF graph = rect(&journal.PicGraph), calculation = rect(&journal.TxtCalculation);
+        QCOMPARE(graph.top() == calculation.top(), width >= 700);
+        QVERIFY2(graph.height() >= 100 && calculation.height() >= 100, "room for the graph and the calculation");
+        QVERIFY2(journal.Grid1.Height >= 24 * 3, "the table shows a few rows");
+    }
+
     // The printed report: the place, the date, the table with the computed columns and its
     // headings typeset, the graph, the result and a line for the student's name, whatever the
     // window shows.

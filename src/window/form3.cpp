@@ -174,7 +174,9 @@ void Form3::layOut()
         graphHeight = calculationHeight = std::min(std::max(284.0F, room * 0.45F), room * 0.6F);
         gridHeight = room - graphHeight;
     } else {
-        graphHeight = calculationHeight = std::min(260.0F, (room - margin) * 0.3F);
+        // A third of the room each, and at least a hundred pixels while the table keeps four rows.
+        const float share = std::max((room - margin) * 0.3F, std::min(100.0F, (room - margin - 96) / 2));
+        graphHeight = calculationHeight = std::min(260.0F, share);
         gridHeight = room - margin - graphHeight - calculationHeight;
     }
     placeAt(Grid1, margin, margin, inner, std::max(0.0F, gridHeight));
