@@ -26,32 +26,20 @@ std::size_t sequenceLength(unsigned char c)
 std::vector<TextRun> subscriptRuns(const std::string& text)
 {
     std::vector<TextRun> runs;
-    auto add = [&runs](std::string piece, bool subscript) {
-        if (piece.empty())
-            return;
-        if (!runs.empty() && runs.back().subscript == subscript)
-            runs.back().text += piece;
-        else
-            runs.push_back({std::move(piece), subscript});
-    };
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t mark = text.find('_', at);
-        if (mark == std::string::npos) {
-            add(text.substr(at), false);
-            break;
+    bool lowered = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const bool mark = text[at] == '_' && at + 1 < text.size() && inSubscript(text, at + 1);
+        if (mark || (lowered && !inSubscript(text, at))) {
+            // A mark lowers what follows it; anything else than a letter or a digit ends that.
+            lowered = mark;
+            at += mark ? 1 : 0;
+            runs.push_back({{}, lowered});
+        } else if (runs.empty()) {
+            runs.push_back({{}, false});
         }
-        add(text.substr(at, mark - at), false);
-        std::size_t end = mark + 1;
-        while (end < text.size() && inSubscript(text, end))
-            end += sequenceLength(static_cast<unsigned char>(text[end]));
-        end = std::min(end, text.size());
-        // A mark with nothing to lower is a plain underscore (the name line's blanks).
-        if (end == mark + 1)
-            add("_", false);
-        else
-            add(text.substr(mark + 1, end - mark - 1), true);
-        at = end;
+        const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(text[at])), text.size() - at);
+        runs.back().text.append(text, at, length);
+        at += length;
     }
     return runs;
 }
@@ -64,24 +52,26 @@ std::string plainText(const std::string& text)
     return plain;
 }
 
+std::string htmlText(const std::string& text)
+{
+    std::string html;
+    for (char c : text) {
+        switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '\n': html += "<br>"; break;
+        default: html += c;
+        }
+    }
+    return html;
+}
+
 std::string subscriptHtml(const std::string& text)
 {
     std::string html;
-    for (const TextRun& run : subscriptRuns(text)) {
-        if (run.subscript)
-            html += "<sub>";
-        for (char c : run.text) {
-            switch (c) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
-            case '\n': html += "<br>"; break;
-            default: html += c;
-            }
-        }
-        if (run.subscript)
-            html += "</sub>";
-    }
+    for (const TextRun& run : subscriptRuns(text))
+        html += run.subscript ? "<sub>" + htmlText(run.text) + "</sub>" : htmlText(run.text);
     return html;
 }
 

@@ -22,5 +22,7 @@ std::string plainText(const std::string& text);
 // The text as HTML: the markup's own characters written out, subscripts in <sub>, line breaks
 // as <br>.
 std::string subscriptHtml(const std::string& text);
+// Plain text as HTML (or SVG): the markup's own characters written out, line breaks as <br>.
+std::string htmlText(const std::string& text);
 
 } // namespace forms

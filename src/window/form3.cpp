@@ -62,6 +62,7 @@ Form3::Form3() : forms::Form(760, 560), place(tr(texts::placeDefault))
     mnuJournalPrint.Click = CmdPrint.Click;
     mnuJournalClose.Click = [this] { Unload(); };
     Load = [this] { refresh(); };
+    // Laid out as it is shown, and again at every size it is given.
     Resize = [this] {
         layOut();
         drawGraph(journal::process(log.rows(), instrument));
@@ -80,7 +81,6 @@ void Form3::setUpDesign()
     // The smallest journal that stands beside the bench on a screen 1366 pixels wide.
     MinClientWidth = 540;
     MinClientHeight = 420;
-    layOut();
 
     const auto columns = csvColumns();
     std::vector<std::string> headings(columns.begin(), columns.end());
@@ -153,18 +153,18 @@ void Form3::layOut()
     const float inner = std::max(0.0F, width - 2 * margin);
 
     forms::CommandButton* const buttons[] = {&CmdRecord, &CmdDelete, &CmdCalculation, &CmdOpen, &CmdSave, &CmdPrint};
-    std::vector<float> rowOf;
-    std::vector<float> leftOf;
+    // Each button as far left in its row as the buttons before it leave room.
+    std::array<float, std::size(buttons)> leftOf{}, rowOf{};
     float left = margin;
     int rows = 1;
-    for (forms::CommandButton* button : buttons) {
-        if (left > margin && left + button->Width > margin + inner) {
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        if (left > margin && left + buttons[i]->Width > margin + inner) {
             left = margin;
             ++rows;
         }
-        leftOf.push_back(left);
-        rowOf.push_back(float(rows - 1));
-        left += button->Width + buttonGap;
+        leftOf[i] = left;
+        rowOf[i] = float(rows - 1);
+        left += buttons[i]->Width + buttonGap;
     }
     const float buttonsHeight = (rows - 1) * rowStep + 28;
     const bool sideBySide = width >= 700;

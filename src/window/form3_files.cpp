@@ -21,17 +21,7 @@ journal::CsvStyle fileStyle()
 // Text for an HTML page: the markup's own characters written out.
 std::string escaped(const std::string& text)
 {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\n': out += "<br>"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return forms::htmlText(text);
 }
 
 } // namespace

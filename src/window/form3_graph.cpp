@@ -4,12 +4,12 @@
 #include "window/form3.h"
 
 #include "forms/format.h"
+#include "forms/typeset.h"
 #include "window/language.h"
 #include "window/texts.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 using texts::tr;
@@ -93,131 +93,135 @@ struct Frame {
     double bottom;
 };
 
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+// Where the graph is drawn: the window's picture box or the printed page's SVG. A text is placed
+// by the point it hangs from: the middle of its top for the current's numbers, the end of its
+// middle for those of tg α, its top-left corner for the axes' names.
+class Pen {
+public:
+    enum class Hang { TopMiddle, MiddleEnd, TopLeft };
+    virtual ~Pen() = default;
+    virtual void line(double x1, double y1, double x2, double y2, forms::Color color, int width) = 0;
+    virtual void text(double x, double y, const std::string& words, Hang hang) = 0;
+    virtual void dot(double x, double y, forms::Color color) = 0;
+};
 
-std::string svgColor(forms::Color c)
+// The graph drawn in a picture of `width` × `height` with `pen`.
+void drawPlot(Pen& pen, const Plot& plot, double width, double height)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", forms::redOf(c), forms::greenOf(c), forms::blueOf(c));
-    return text;
-}
-
-std::string svgLine(double x1, double y1, double x2, double y2, forms::Color color, double width = 0.75)
-{
-    return "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2)
-           + "\" stroke=\"" + svgColor(color) + "\" stroke-width=\"" + number(width) + "\"/>";
-}
-
-// Text for SVG: the markup's own characters written out.
-std::string svgText(double x, double y, const std::string& text, const char* anchor)
-{
-    std::string out = "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" text-anchor=\"" + anchor + "\">";
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
+    const Frame f(width, height);
+    const char sep = separator();
+    for (int i = 0; i <= plot.x.ticks(); ++i) {
+        const double x = f.x(plot, i * plot.x.step);
+        if (i > 0)
+            pen.line(x, f.top, x, f.bottom, gridInk, 1);
+        pen.line(x, f.bottom, x, f.bottom + 4, graphInk, 1);
+        pen.text(x, f.bottom + 5, plot.x.label(i, sep), Pen::Hang::TopMiddle);
     }
-    return out + "</text>";
+    for (int i = 0; i <= plot.y.ticks(); ++i) {
+        const double y = f.y(plot, i * plot.y.step);
+        if (i > 0)
+            pen.line(f.left, y, f.right, y, gridInk, 1);
+        pen.line(f.left - 4, y, f.left, y, graphInk, 1);
+        pen.text(f.left - 6, y, plot.y.label(i, sep), Pen::Hang::MiddleEnd);
+    }
+    pen.line(f.left, f.bottom, f.right, f.bottom, graphInk, 1);
+    pen.line(f.left, f.bottom, f.left, f.top, graphInk, 1);
+    pen.text(f.right - 30, f.bottom + 18, tr(texts::graphCurrentAxis), Pen::Hang::TopLeft);
+    // The vertical axis's name beside its top, clear of the numbers under it.
+    pen.text(f.left + 6, 1, tr(texts::graphTangentAxis), Pen::Hang::TopLeft);
+    if (plot.slope) {
+        const double xEnd = f.lineEnd(plot);
+        pen.line(f.x(plot, 0), f.y(plot, 0), f.x(plot, xEnd), f.y(plot, *plot.slope * xEnd), lineInk, 2);
+    }
+    for (const auto& [x, y] : plot.points)
+        pen.dot(f.x(plot, x), f.y(plot, y), pointInk);
 }
+
+// On the window's picture box, in its pixels and its 8-point type.
+class BoxPen : public Pen {
+public:
+    explicit BoxPen(forms::PictureBox& box) : box_(box)
+    {
+        box_.AutoRedraw = true;
+        box_.Cls();
+        box_.SurfaceFont = forms::Font{"", 8};
+        box_.ForeColor = graphInk;
+    }
+    ~BoxPen() override
+    {
+        box_.DrawWidth = 1;
+        box_.FillStyle = 1;
+    }
+    void line(double x1, double y1, double x2, double y2, forms::Color color, int width) override
+    {
+        box_.DrawWidth = std::int16_t(width);
+        box_.Line(float(x1), float(y1), float(x2), float(y2), color);
+    }
+    // The numbers' widths are not measured: a number of the axes is some 20 pixels wide.
+    void text(double x, double y, const std::string& words, Hang hang) override
+    {
+        box_.CurrentX = float(hang == Hang::TopMiddle ? x - 10 : hang == Hang::MiddleEnd ? 4 : x);
+        box_.CurrentY = float(hang == Hang::MiddleEnd ? y - 7 : y);
+        box_.Print(words);
+    }
+    void dot(double x, double y, forms::Color color) override
+    {
+        box_.DrawWidth = 1;
+        box_.FillStyle = 0;
+        box_.FillColor = color;
+        box_.Circle(float(x), float(y), pointRadius, color);
+    }
+
+private:
+    forms::PictureBox& box_;
+};
+
+// As SVG, in points, for the printed page: thin lines and 8-point type.
+class SvgPen : public Pen {
+public:
+    void line(double x1, double y1, double x2, double y2, forms::Color color, int width) override
+    {
+        svg += "<line x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" + number(x2) + "\" y2=\"" + number(y2)
+               + "\" stroke=\"" + colour(color) + "\" stroke-width=\"" + number(width * 0.6) + "\"/>";
+    }
+    void text(double x, double y, const std::string& words, Hang hang) override
+    {
+        const char* anchor = hang == Hang::TopMiddle ? "middle" : hang == Hang::MiddleEnd ? "end" : "start";
+        svg += "<text x=\"" + number(x) + "\" y=\"" + number(hang == Hang::MiddleEnd ? y + 3 : y + 7) + "\" text-anchor=\""
+               + anchor + "\">" + forms::htmlText(words) + "</text>";
+    }
+    void dot(double x, double y, forms::Color color) override
+    {
+        svg += "<circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"" + number(pointRadius * 0.8) + "\" fill=\""
+               + colour(color) + "\"/>";
+    }
+    std::string svg;
+
+private:
+    static std::string number(double value) { return journal::fixed(value, 2, '.'); }
+    static std::string colour(forms::Color c)
+    {
+        static const char digits[] = "0123456789abcdef";
+        std::string hex = "#";
+        for (int part : {forms::redOf(c), forms::greenOf(c), forms::blueOf(c)})
+            hex += {digits[part >> 4], digits[part & 15]};
+        return hex;
+    }
+};
 
 } // namespace
 
 void Form3::drawGraph(const journal::Processing& p)
 {
-    forms::PictureBox& g = PicGraph;
-    g.AutoRedraw = true;
-    g.Cls();
-    const Plot plot = plotOf(log, p, calculationShown_);
-    const Frame f(g.ScaleWidth(), g.ScaleHeight());
-    auto px = [&](double x) { return float(f.x(plot, x)); };
-    auto py = [&](double y) { return float(f.y(plot, y)); };
-    const float left = float(f.left), right = float(f.right), top = float(f.top), bottom = float(f.bottom);
-
-    const char sep = separator();
-    g.SurfaceFont = forms::Font{"", 8};
-    g.ForeColor = graphInk;
-    g.DrawWidth = 1;
-    for (int i = 0; i <= plot.x.ticks(); ++i) {
-        const double x = i * plot.x.step;
-        if (i > 0)
-            g.Line(px(x), top, px(x), bottom, gridInk);
-        g.Line(px(x), bottom, px(x), bottom + 4, graphInk);
-        g.CurrentX = px(x) - 10;
-        g.CurrentY = bottom + 5;
-        g.Print(plot.x.label(i, sep));
-    }
-    for (int i = 0; i <= plot.y.ticks(); ++i) {
-        const double y = i * plot.y.step;
-        if (i > 0)
-            g.Line(left, py(y), right, py(y), gridInk);
-        g.Line(left - 4, py(y), left, py(y), graphInk);
-        g.CurrentX = 4;
-        g.CurrentY = py(y) - 7;
-        g.Print(plot.y.label(i, sep));
-    }
-    g.Line(left, bottom, right, bottom, graphInk);
-    g.Line(left, bottom, left, top, graphInk);
-    g.CurrentX = right - 30;
-    g.CurrentY = bottom + 18;
-    g.Print(tr(texts::graphCurrentAxis));
-    // The vertical axis's name beside its top, clear of the numbers under it.
-    g.CurrentX = left + 6;
-    g.CurrentY = 1;
-    g.Print(tr(texts::graphTangentAxis));
-
-    if (plot.slope) {
-        const double xEnd = f.lineEnd(plot);
-        g.DrawWidth = 2;
-        g.Line(px(0), py(0), px(xEnd), py(*plot.slope * xEnd), lineInk);
-    }
-    g.DrawWidth = 1;
-    g.FillStyle = 0;
-    g.FillColor = pointInk;
-    for (const auto& [x, y] : plot.points)
-        g.Circle(px(x), py(y), pointRadius, pointInk);
-    g.FillStyle = 1;
+    BoxPen pen(PicGraph);
+    drawPlot(pen, plotOf(log, p, calculationShown_), PicGraph.ScaleWidth(), PicGraph.ScaleHeight());
 }
 
 std::string Form3::graphSvg(const journal::Processing& p, double width, double height) const
 {
-    const Plot plot = plotOf(log, p, true);
-    const Frame f(width, height);
-    const char sep = separator();
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" width=\""
-                      + number(width) + "pt\" height=\"" + number(height) + "pt\" viewBox=\"0 0 " + number(width) + " "
-                      + number(height) + "\" font-family=\"sans-serif\" font-size=\"8\" fill=\"#000\">";
-    for (int i = 0; i <= plot.x.ticks(); ++i) {
-        const double x = f.x(plot, i * plot.x.step);
-        if (i > 0)
-            svg += svgLine(x, f.top, x, f.bottom, gridInk, 0.5);
-        svg += svgLine(x, f.bottom, x, f.bottom + 4, graphInk);
-        svg += svgText(x, f.bottom + 13, plot.x.label(i, sep), "middle");
-    }
-    for (int i = 0; i <= plot.y.ticks(); ++i) {
-        const double y = f.y(plot, i * plot.y.step);
-        if (i > 0)
-            svg += svgLine(f.left, y, f.right, y, gridInk, 0.5);
-        svg += svgLine(f.left - 4, y, f.left, y, graphInk);
-        svg += svgText(f.left - 6, y + 3, plot.y.label(i, sep), "end");
-    }
-    svg += svgLine(f.left, f.bottom, f.right, f.bottom, graphInk);
-    svg += svgLine(f.left, f.bottom, f.left, f.top, graphInk);
-    svg += svgText(f.right, f.bottom + 27, tr(texts::graphCurrentAxis), "end");
-    svg += svgText(f.left + 6, f.top - 6, tr(texts::graphTangentAxis), "start");
-    if (plot.slope) {
-        const double xEnd = f.lineEnd(plot);
-        svg += svgLine(f.x(plot, 0), f.y(plot, 0), f.x(plot, xEnd), f.y(plot, *plot.slope * xEnd), lineInk, 1.5);
-    }
-    for (const auto& [x, y] : plot.points)
-        svg += "<circle cx=\"" + number(f.x(plot, x)) + "\" cy=\"" + number(f.y(plot, y)) + "\" r=\"" + number(pointRadius * 0.8)
-               + "\" fill=\"" + svgColor(pointInk) + "\"/>";
-    return svg + "</svg>";
+    SvgPen pen;
+    drawPlot(pen, plotOf(log, p, true), width, height);
+    const std::string w = journal::fixed(width, 0, '.'), h = journal::fixed(height, 0, '.');
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "pt\" height=\"" + h + "pt\" viewBox=\"0 0 " + w
+           + " " + h + "\" font-family=\"sans-serif\" font-size=\"8\">" + pen.svg + "</svg>";
 }
