@@ -5,7 +5,6 @@
 #include "forms/backend.h"
 #include "forms/runtime.h"
 
-#include <algorithm>
 #include <cmath>
 
 ::Form3& Form1::Form3()
