@@ -1,8 +1,10 @@
 // What the bench's routines cost, one at a time, on the offscreen platform: the layout
 // (`ekran`) at client widths 800 and 3840, the compass dial (`kompas`), the rheostat chain
 // (`HScroll2_Change` → `raschet` → `strelka` → `otvet`), one phase of the running charges and
-// a full repaint of the window's surface, and a journal of 10 or 1000 runs opened from its file
-// into the journal's window. A figure-printing tool, not a test.
+// a full repaint of the window's surface; a journal of 10 or 1000 runs opened from its file into
+// the journal's window; the journal with 50 runs redrawn after one typed angle, beside a bare Qt
+// window of the journal's size repainted in the same run, whose ratio is the journal's figure.
+// A figure-printing tool, not a test.
 //
 //   micro_benchmarks [--ratio=R] [Google Benchmark flags]
 //
@@ -17,6 +19,7 @@
 #include "window/form1.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -172,6 +175,52 @@ void BM_journal_open(benchmark::State& state)
     forms::setOpenFileFunction({});
 }
 BENCHMARK(BM_journal_open)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The journal of 50 runs beside the bench, the calculation shown, after one typed angle: the angle
+// kept, the table, the calculation and the graph shown anew and the whole window repainted.
+void BM_journal_typed_angle(benchmark::State& state)
+{
+    const auto bench = shownForm(800);
+    Form3& journal = bench->Form3();
+    journal.ShowWith(*bench, false);
+    for (int i = 0; i < 50; ++i) {
+        journal.log.add({8, 2, double(10 + i), 0.6 - i * 0.01});
+        journal.log.setAngle(std::size_t(i), 1, "30");
+        journal.log.setAngle(std::size_t(i), 2, "31");
+    }
+    journal.toggleCalculation();
+    QCoreApplication::processEvents();
+    QWidget* window = dynamic_cast<forms::qt::QtWindowPeer&>(journal.peer()).window();
+    int typed = 0;
+    for (auto _ : state) {
+        journal.log.setAngle(0, 1, ++typed % 2 ? "30,5" : "30");
+        journal.refresh();
+        benchmark::DoNotOptimize(window->grab());
+    }
+}
+BENCHMARK(BM_journal_typed_angle)->Unit(benchmark::kMicrosecond);
+
+// A bare Qt window of the journal's size, a table's worth of text painted: the floor the
+// journal's redraw is measured against.
+void BM_bare_window_repaint(benchmark::State& state)
+{
+    class Bare : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            for (int row = 0; row < 20; ++row)
+                painter.drawText(8, 20 + row * 24, QStringLiteral("%1   8   2   10   0,600   30   31   30,5   20,4").arg(row + 1));
+        }
+    } bare;
+    bare.resize(760, 560);
+    bare.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bare.grab());
+}
+BENCHMARK(BM_bare_window_repaint)->Unit(benchmark::kMicrosecond);
 
 // Passes Qt's messages on, except the offscreen platform's note on every window it cannot size.
 QtMessageHandler standardHandler = nullptr;

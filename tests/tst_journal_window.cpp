@@ -19,7 +19,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
@@ -110,6 +114,46 @@ void fill(const QString& folder)
     filler.write("x", 1);
 }
 
+// The report printed to a PDF file, as the print dialog's "print to file" does, and read back as
+// the text of each page (poppler's pdftotext).
+class PrintedPdf {
+public:
+    PrintedPdf()
+    {
+        forms::setPrintFunction([this](const std::string&, const std::string& report) {
+            html = report;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setOutputFileName(path());
+            forms::qt::printOn(printer, report);
+            return forms::FileOutcome::Done;
+        });
+    }
+    ~PrintedPdf() { forms::setPrintFunction(forms::qt::printWithDialog); }
+    QString path() const { return folder_.filePath("report.pdf"); }
+    QByteArray bytes() const
+    {
+        QFile pdf(path());
+        return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    }
+    QStringList pages() const
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", path(), "-"});
+        if (!pdftotext.waitForFinished(30000))
+            return {};
+        QStringList texts = QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\f');
+        if (!texts.isEmpty() && texts.back().trimmed().isEmpty())
+            texts.removeLast();
+        return texts;
+    }
+    std::string html;
+
+private:
+    QTemporaryDir folder_;
+};
+
 } // namespace
 
 class TestJournalWindow : public QObject {
@@ -159,8 +203,21 @@ private slots:
         // 35.068941 · 0.667 / tg 48.25° = 20.88; 35.068941 · 0.25 / tg 23.25° = 20.41.
         QCOMPARE(row(journal, 0).mid(7), QStringList({"48,25", "20,9"}));
         QCOMPARE(row(journal, 1).mid(7), QStringList({"23,25", "20,4"}));
-        const QString calculation = QString::fromStdString(journal.TxtCalculation.Text);
+        // As the box shows it: the letters of the indices set below the line, the text read
+        // out and copied without marks.
+        auto* box = dynamic_cast<QPlainTextEdit*>(journal.TxtCalculation.controlPeer());
+        QVERIFY(box);
+        const QString calculation = box->toPlainText();
         QVERIFY2(calculation.contains("Среднее B̄г = 20,65 мкТл"), qPrintable(calculation));
+        QVERIFY2(!calculation.contains('_'), qPrintable(calculation));
+        for (const QString& index : {QStringLiteral("Среднее B̄г"), QStringLiteral("ΔBсл"), QStringLiteral("ΔBпр")}) {
+            QTextCursor cursor = box->document()->find(index);
+            QVERIFY2(!cursor.isNull(), qPrintable(index));
+            cursor.setPosition(cursor.selectionEnd());
+            QCOMPARE(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+            cursor.setPosition(cursor.block().position());
+            QCOMPARE(cursor.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);
+        }
         QVERIFY2(calculation.contains("t·S = 12,71 · 0,25 = 3,2 мкТл"), qPrintable(calculation));
         QVERIFY2(calculation.contains("Bг = (21 ± 3) мкТл, P = 0,95; 16 %"), qPrintable(calculation));
         QVERIFY2(calculation.contains("Bг = k/s ="), qPrintable(calculation));
@@ -215,7 +272,7 @@ private slots:
         QTest::addColumn<QStringList>("angles"); // α₁ = α₂ of each run, at 0.9 A
         QTest::addColumn<QStringList>("says");
         QTest::newRow("equal runs") << QStringList({"45", "45", "45", "45", "45", "45"})
-                                    << QStringList({"S = √(Σ(Bгi − B̄г)² / (n(n − 1))) = 0 мкТл", "t·S = 2,57 · 0 = 0 мкТл"});
+                                    << QStringList({"/ (n(n − 1))) = 0 мкТл", "t·S = 2,57 · 0 = 0 мкТл"});
         QTest::newRow("close to 90°, one at 90°")
             << QStringList({"89,5", "89,6", "90"})
             << QStringList({"Не учтены опыты 3: средний угол 0 или 90° не даёт поля.", "Результат не получен: погрешность",
@@ -579,22 +636,54 @@ private slots:
 
     // The printed report: one page with the place, the date, the table with the computed
     // columns, the graph, the result and a line for the student's name, whatever the window shows.
+
+    // The journal laid out for the sizes its window takes: beside the bench on 1366 and 1920
+    // pixel screens, below it on a 1280 × 1024 one, its smallest, a phone's sheet upright, the
+    // designed size. Every control lies inside the window and none over another; the graph and
+    // the calculation side by side from 700 pixels wide, one above the other below that.
+    void layoutAtEverySize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("smallest") << 540 << 420;
+        QTest::newRow("beside the bench at 1366 × 768") << 556 << 723;
+        QTest::newRow("as designed") << 760 << 560;
+        QTest::newRow("beside the bench at 1920 × 1080") << 1110 << 1035;
+        QTest::newRow("below the bench at 1280 × 1024") << 1272 << 480;
+        QTest::newRow("a phone's sheet, upright") << 388 << 794;
+    }
+    void layoutAtEverySize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        Form1 bench;
+        bench.Show();
+        Form3& journal = bench.Form3();
+        journal.Show();
+        journal.peer().resizeClient(width, height);
+        journal.clientResized();
+        const std::vector<const forms::Control*> controls = {&journal.Grid1, &journal.LblNote, &journal.CmdRecord,
+            &journal.CmdDelete, &journal.CmdCalculation, &journal.CmdOpen, &journal.CmdSave, &journal.CmdPrint,
+            &journal.PicGraph, &journal.TxtCalculation};
+        auto rect = [](const forms::Control* c) { return QRectF(c->Left, c->Top, c->Width, c->Height); };
+        for (const forms::Control* control : controls) {
+            const QRectF r = rect(control);
+            QVERIFY2(QRectF(0, 0, width, height).contains(r) && !r.isEmpty(), control->name().c_str());
+            for (const forms::Control* other : controls)
+                QVERIFY2(control == other || !r.intersects(rect(other)), (control->name() + " over " + other->name()).c_str());
+        }
+        const QRectF graph = rect(&journal.PicGraph), calculation = rect(&journal.TxtCalculation);
+        QCOMPARE(graph.top() == calculation.top(), width >= 700);
+        QVERIFY2(graph.height() >= 100 && calculation.height() >= 100, "room for the graph and the calculation");
+        QVERIFY2(journal.Grid1.Height >= 24 * 3, "the table shows a few rows");
+    }
+
+    // The printed report: the place, the date, the table with the computed columns and its
+    // headings typeset, the graph, the result and a line for the student's name, whatever the
+    // window shows.
     void printedReport()
     {
-        // The report laid out on a PDF printer while it is printed, as the print dialog's
-        // "print to file" does.
-        std::string html;
-        const forms::PictureBox* picture = nullptr;
-        QTemporaryDir folder;
-        forms::setPrintFunction([&](const std::string&, const std::string& report, const forms::PictureBox* box) {
-            html = report;
-            picture = box;
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(folder.filePath("report.pdf"));
-            forms::qt::printOn(printer, report, box);
-            return forms::FileOutcome::Done;
-        });
+        PrintedPdf printed;
         Form1 bench;
         bench.Show();
         bench.setPlace(earth::findPlace("moskva"));
@@ -607,19 +696,66 @@ private slots:
             journal.log.setAngle(std::size_t(row), which, angle);
         journal.refresh();
         journal.CmdPrint.Click();
-        forms::setPrintFunction(forms::qt::printWithDialog);
-        const QString report = QString::fromStdString(html);
-        for (const char* part : {"Место: Москва (55,7558° с. ш., 37,6173° в. д.)", "<th>α_ср, °</th>", "<img src=\"picture\">",
-                                 "P = 0,95", "Студент: ____"})
+        const QString report = QString::fromStdString(printed.html);
+        for (const char* part : {"Место: Москва (55,7558° с. ш., 37,6173° в. д.)", "<th>α<sub>ср</sub>, °</th>",
+                                 "<th>B<sub>г</sub>, мкТл</th>", "<td align=\"center\">20,9</td>",
+                                 "B<sub>г</sub> = (21 ± 3) мкТл, P = 0,95; 16 %", "ΔB<sub>сл</sub>", "B̄<sub>г</sub>",
+                                 "Студент: ____"})
             QVERIFY2(report.contains(QString::fromUtf8(part)), part);
-        QCOMPARE(picture, &journal.PicGraph);
         QVERIFY2(journal.Grid1.cell(0, 8).empty(), "the window goes on hiding the calculation");
 
-        QFile pdf(folder.filePath("report.pdf"));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray bytes = pdf.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY2(bytes.contains("/Count 1"), "one page");
+        const QStringList pages = printed.pages();
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(!pages[0].contains("_ср") && !pages[0].contains("_сл") && !pages[0].contains("_пр"), qPrintable(pages[0]));
+        // The graph is drawn in vector shapes: its words and numbers are text on the page, and
+        // the page holds no picture of pixels. Its axes go to the round number beyond the largest
+        // point: I to 0,8 A (0,667), tg α to 1,5 (1,12).
+        QVERIFY2(!printed.bytes().contains("/Subtype /Image"), "no pixel picture");
+        for (const char* word : {"tg α", "I, А", "0,8", "1,5"})
+            QVERIFY2(pages[0].contains(QString::fromUtf8(word)), word);
+    }
+
+    // Pages of the report for many runs: one up to twelve; beyond, the table goes on to the next
+    // page with its heading again, and the last page holds the last runs with the graph, the
+    // result and the name line, never the result alone.
+    void reportPages_data()
+    {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("5 runs, one page") << 5 << 1;
+        QTest::newRow("12 runs, one page") << 12 << 1;
+        QTest::newRow("13 runs, two pages") << 13 << 2;
+        QTest::newRow("20 runs, two pages") << 20 << 2;
+        QTest::newRow("60 runs, three pages") << 60 << 3;
+    }
+    void reportPages()
+    {
+        QFETCH(int, runs);
+        QFETCH(int, pages);
+        PrintedPdf printed;
+        Form1 bench;
+        bench.Show();
+        Form3& journal = bench.Form3();
+        for (int i = 0; i < runs; ++i) {
+            const double current = 8.0 / (12 + i);
+            journal.log.add({8, 2, double(10 + i), std::round(current * 1000) / 1000});
+            const double angle = std::atan(35.068941 * current / 20.4) * 180 / 3.14159265358979;
+            const std::string typed = QString::number(angle, 'f', 1).toStdString();
+            journal.log.setAngle(std::size_t(i), 1, typed);
+            journal.log.setAngle(std::size_t(i), 2, typed);
+        }
+        journal.refresh();
+        journal.printJournal();
+        const QStringList texts = printed.pages();
+        QCOMPARE(texts.size(), pages);
+        const QString last = texts.back();
+        for (const char* part : {"αср, °", "tg α", "Bг = (", "Студент:", "Группа:"})
+            QVERIFY2(last.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + "\n" + last));
+        QVERIFY2(last.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(runs))), "the last run is on the last page");
+        for (const QString& page : texts.mid(0, texts.size() - 1)) {
+            QVERIFY2(page.contains(QString::fromUtf8("αср, °")), "each page has the table's heading");
+            QVERIFY2(!page.contains(QString::fromUtf8("Студент:")), "the name line only on the last page");
+        }
     }
 
     // The toolkit's own dialogs the journal opens speak the bench's language: Qt's texts for

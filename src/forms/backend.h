@@ -96,6 +96,14 @@ public:
     virtual bool isShown() const = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // Places this shown window as the companion of `main` (Form::ShowWith): its client area at
+    // least `clientWidth` × `clientHeight`; `swapCaption` names the control that swaps the two
+    // where they are shown one at a time.
+    virtual void arrangeWith(WindowPeer& main, bool mainMayMove, double clientWidth, double clientHeight,
+                             const std::string& swapCaption) = 0;
+    // To the front, with the keyboard focus; whether it has it.
+    virtual void activate() = 0;
+    virtual bool isActive() const = 0;
     // Rebuilds the menu bar from the form's menus.
     virtual void buildMenus() = 0;
     // Shows a checkable menu item's mark as the item now has it.

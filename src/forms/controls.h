@@ -257,6 +257,10 @@ public:
     bool Visible = true;
     // The key that chooses the item while its window is active, such as "Ctrl+J"; none if empty.
     std::string Shortcut;
+    // A second key that chooses it ("F6"), not shown in the menu; none if empty.
+    std::string SecondShortcut;
+    // The keys choose the item from every window of the program, not only from its own.
+    bool ShortcutEverywhere = false;
     std::function<void()> Click;
     const std::vector<MenuItem*>& items() const { return items_; }
     // A Checkable item shows whether it is the one chosen of several; its mark follows

@@ -43,11 +43,11 @@ void setOpenFileFunction(OpenFileFunction function)
     openFileFunction = std::move(function);
 }
 
-FileOutcome PrintReport(const std::string& title, const std::string& html, const PictureBox* picture)
+FileOutcome PrintReport(const std::string& title, const std::string& html)
 {
     if (ending() || !printFunction)
         return FileOutcome::Failed;
-    return printFunction(title, html, picture);
+    return printFunction(title, html);
 }
 
 void setPrintFunction(PrintFunction function)

@@ -11,8 +11,6 @@
 
 namespace forms {
 
-class PictureBox;
-
 // TooLarge: a file chosen for opening is larger than the caller reads; it is not read.
 enum class FileOutcome { Done, Cancelled, Failed, TooLarge };
 
@@ -41,11 +39,12 @@ using OpenFileFunction = std::function<FileResult(const std::string& title, cons
                                                   std::string& content, std::uint64_t largest)>;
 void setOpenFileFunction(OpenFileFunction function);
 
-// Asks which printer (or a PDF file) and prints a report of one page: `html` (a small subset:
-// headings, paragraphs, tables), in which <img src="picture"> stands for what `picture` shows.
-FileOutcome PrintReport(const std::string& title, const std::string& html, const PictureBox* picture);
-using PrintFunction = std::function<FileOutcome(const std::string& title, const std::string& html,
-                                                const PictureBox* picture)>;
+// Asks which printer (or a PDF file) and prints a report: `html` (a small subset: headings,
+// paragraphs, tables, a page break before an element by `style="page-break-before: always"`),
+// in which an <svg> element with its width and height in points is a picture drawn as vector
+// shapes at the printer's resolution.
+FileOutcome PrintReport(const std::string& title, const std::string& html);
+using PrintFunction = std::function<FileOutcome(const std::string& title, const std::string& html)>;
 void setPrintFunction(PrintFunction function);
 
 // Says whether the program holds work the user has not saved. A desktop window asks about it as

@@ -87,6 +87,23 @@ void Form::Show()
     }
 }
 
+void Form::ShowWith(Form& main, bool mainMayMove)
+{
+    Show();
+    peer_->arrangeWith(main.peer(), mainMayMove, MinClientWidth, MinClientHeight, SwapCaption);
+    Activate();
+}
+
+void Form::Activate()
+{
+    peer_->activate();
+}
+
+bool Form::isActive() const
+{
+    return peer_->isActive();
+}
+
 void Form::Unload()
 {
     peer_->hide();

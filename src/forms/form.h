@@ -63,6 +63,18 @@ public:
     void Move(float left, float top, float width, float height);
     // Shows the window, loading it first if it is not loaded.
     void Show();
+    // Shows the window as the companion of `main`, the program's main window (arrangement.h):
+    // beside or below it where the screen holds both, its client area at least MinClientWidth ×
+    // MinClientHeight; else over it, one at a time. `main` goes to the screen's top left corner
+    // first while `mainMayMove`. The window then comes to the front with the keyboard focus.
+    void ShowWith(Form& main, bool mainMayMove);
+    // On a screen that shows one window at a time, the control that brings the other window of
+    // the two forward reads this; the page shows such a control, a desktop has the keyboard.
+    std::string SwapCaption;
+    // Brings the shown window to the front with the keyboard focus in it.
+    void Activate();
+    // Whether the window is the one the keyboard types into.
+    bool isActive() const;
     // Hides the window and forgets that it was loaded; the next Show loads it again.
     void Unload();
     bool isLoaded() const { return loaded_; }

@@ -5,6 +5,7 @@
 
 #include "forms/backend.h"
 #include "forms/controls.h"
+#include "forms/typeset.h"
 
 #include <functional>
 #include <memory>
@@ -51,11 +52,13 @@ public:
     const bool MultiLine;
     Property<std::string> Text{this};
     Property<bool> Locked{this, false};
+    // The text's "_" marks subscripts (forms/typeset.h), for a locked box.
+    Property<bool> Subscripts{this, false};
     std::function<void()> Change;
 
     // From the widget: the user typed, deleted or pasted.
     void userEdited(const std::string& text);
-    std::string accessibleValue() const override { return Text; }
+    std::string accessibleValue() const override { return Subscripts ? plainText(Text) : Text.get(); }
     TextBoxPeer* peer() const { return peer_.get(); }
     ControlPeer* controlPeer() const override;
 

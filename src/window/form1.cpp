@@ -219,6 +219,8 @@ void Form1::setUpDesign()
     mnuFileSep3.Caption = "-";
     mnuFileJournal.Caption = tr(texts::menuJournal);
     mnuFileJournal.Shortcut = "Ctrl+J";
+    mnuFileJournal.SecondShortcut = "F6";
+    mnuFileJournal.ShortcutEverywhere = true;
     mnuFileRecord.Caption = tr(texts::menuRecord);
     mnuFileRecord.Shortcut = "Ctrl+R";
     mnuHelp.Caption = tr(texts::menuHelp);

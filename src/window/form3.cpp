@@ -10,9 +10,9 @@
 #include "window/texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
-#include <numbers>
 
 using texts::filled;
 using texts::tr;
@@ -42,22 +42,6 @@ std::string shortest(double value)
     return forms::Str(journal::roundTo(value, 6));
 }
 
-// A round step for an axis of `span`: 1, 2 or 5 times a power of ten, about five to the axis.
-double axisStep(double span)
-{
-    const double rough = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10 * power;
-}
-
-constexpr forms::Color graphInk = forms::rgb(0, 0, 0);
-constexpr forms::Color gridInk = forms::rgb(210, 210, 210);
-constexpr forms::Color pointInk = forms::rgb(0, 70, 200);
-constexpr forms::Color lineInk = forms::rgb(200, 30, 30);
-
 } // namespace
 
 Form3::Form3() : forms::Form(760, 560)
@@ -77,32 +61,35 @@ Form3::Form3() : forms::Form(760, 560)
     mnuJournalSave.Click = CmdSave.Click;
     mnuJournalPrint.Click = CmdPrint.Click;
     mnuJournalClose.Click = [this] { Unload(); };
-    Load = [this] {
-        // Fixed in size once the menu bar has taken its room above the client area.
-        BorderStyle = 1;
-        refresh();
+    Load = [this] { refresh(); };
+    // Laid out as it is shown, and again at every size it is given.
+    Resize = [this] {
+        layOut();
+        drawGraph(journal::process(log.rows(), context_.instrument()));
     };
 }
 
 void Form3::setUpDesign()
 {
     Caption = tr(texts::journalCaption);
-    MaxButton = false;
     ScaleMode = 3;
     BackColor = forms::rgb(240, 240, 240);
     Cls();
     Icon = "images/icon.svg";
     EscapeCloses = true;
+    SwapCaption = tr(texts::swapViews);
+    // The smallest journal that stands beside the bench on a screen 1366 pixels wide.
+    MinClientWidth = 540;
+    MinClientHeight = 420;
 
-    placeAt(Grid1, 8, 8, 744, 196);
-    Grid1.Headings = {tr(texts::columnNumber), tr(texts::columnEmf),      tr(texts::columnInternal),
-                      tr(texts::columnRheostat), tr(texts::columnCurrent), tr(texts::columnAlpha1),
-                      tr(texts::columnAlpha2), tr(texts::columnMeanAngle), tr(texts::columnField)};
+    const auto columns = csvColumns();
+    std::vector<std::string> headings(columns.begin(), columns.end());
+    headings[ColField] = tr(texts::headingField);
+    Grid1.Headings = headings;
     Grid1.EditableColumns = {false, false, false, false, false, true, true, false, false};
     Grid1.Access = {forms::AccessibleRole::None, tr(texts::journalTable)};
     Grid1.TabIndex = 0;
 
-    placeAt(LblNote, 8, 208, 744, 20);
     LblNote.BackStyle = 0;
     LblNote.ForeColor = forms::rgb(160, 0, 0);
     LblNote.LabelFont = forms::Font{"", 9};
@@ -116,22 +103,20 @@ void Form3::setUpDesign()
     const Button buttons[] = {{CmdRecord, texts::journalRecord, 160},         {CmdDelete, texts::journalDelete, 120},
                               {CmdCalculation, texts::journalShowCalculation, 130}, {CmdOpen, texts::journalOpen, 105},
                               {CmdSave, texts::journalSave, 110},             {CmdPrint, texts::journalPrint, 94}};
-    float left = 8;
     int tab = 1;
     for (const Button& b : buttons) {
-        placeAt(b.button, left, 232, b.width, 28);
+        b.button.Width = b.width;
+        b.button.Height = 28;
         b.button.Caption = tr(b.caption);
         b.button.TabIndex = tab++;
-        left += b.width + 5;
     }
     CmdRecord.ToolTipText = "Ctrl+R";
 
-    placeAt(PicGraph, 8, 268, 372, 284);
     PicGraph.BackColor = forms::rgb(255, 255, 255);
     PicGraph.Access = {forms::AccessibleRole::Picture, tr(texts::journalGraph)};
     PicGraph.TabIndex = tab++;
-    placeAt(TxtCalculation, 388, 268, 364, 284);
     TxtCalculation.Locked = true;
+    TxtCalculation.Subscripts = true;
     TxtCalculation.Access = {forms::AccessibleRole::Text, tr(texts::journalCalculation)};
     TxtCalculation.TabIndex = tab++;
 
@@ -147,6 +132,70 @@ void Form3::setUpDesign()
     mnuJournalPrint.Caption = tr(texts::journalPrint);
     mnuJournalPrint.Shortcut = "Ctrl+P";
     mnuJournalClose.Caption = tr(texts::journalClose);
+}
+
+// The table's columns as the file names them, which files saved before keep.
+std::array<std::string, 9> Form3::csvColumns()
+{
+    return {tr(texts::columnNumber),    tr(texts::columnEmf),     tr(texts::columnInternal),
+            tr(texts::columnRheostat),  tr(texts::columnCurrent), tr(texts::columnAlpha1),
+            tr(texts::columnAlpha2),    tr(texts::columnMeanAngle), tr(texts::columnField)};
+}
+
+// Lays the journal out for its window's size: the table on top takes what the rest leaves; under
+// it the note and the buttons, in as many rows as the width needs; at the foot the graph and the
+// calculation, side by side from 700 pixels wide, one above the other below that.
+void Form3::layOut()
+{
+    constexpr float margin = 8, gap = 4, noteHeight = 20, buttonGap = 5, rowStep = 32;
+    const float width = ScaleWidth();
+    const float height = ScaleHeight();
+    const float inner = std::max(0.0F, width - 2 * margin);
+
+    forms::CommandButton* const buttons[] = {&CmdRecord, &CmdDelete, &CmdCalculation, &CmdOpen, &CmdSave, &CmdPrint};
+    // Each button as far left in its row as the buttons before it leave room.
+    std::array<float, std::size(buttons)> leftOf{}, rowOf{};
+    float left = margin;
+    int rows = 1;
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        if (left > margin && left + buttons[i]->Width > margin + inner) {
+            left = margin;
+            ++rows;
+        }
+        leftOf[i] = left;
+        rowOf[i] = float(rows - 1);
+        left += buttons[i]->Width + buttonGap;
+    }
+    const float buttonsHeight = (rows - 1) * rowStep + 28;
+    const bool sideBySide = width >= 700;
+    const float room = std::max(0.0F, height - (margin + gap + noteHeight + gap + buttonsHeight + 2 * margin));
+    float gridHeight = 0, graphHeight = 0, calculationHeight = 0;
+    if (sideBySide) {
+        graphHeight = calculationHeight = std::min(std::max(284.0F, room * 0.45F), room * 0.6F);
+        gridHeight = room - graphHeight;
+    } else {
+        // A third of the room each, and at least a hundred pixels while the table keeps four rows.
+        const float share = std::max((room - margin) * 0.3F, std::min(100.0F, (room - margin - 96) / 2));
+        graphHeight = calculationHeight = std::min(260.0F, share);
+        gridHeight = room - margin - graphHeight - calculationHeight;
+    }
+    placeAt(Grid1, margin, margin, inner, std::max(0.0F, gridHeight));
+    const float noteTop = margin + std::max(0.0F, gridHeight) + gap;
+    placeAt(LblNote, margin, noteTop, inner, noteHeight);
+    const float buttonsTop = noteTop + noteHeight + gap;
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        buttons[i]->Left = leftOf[i];
+        buttons[i]->Top = buttonsTop + rowOf[i] * rowStep;
+    }
+    const float footTop = buttonsTop + buttonsHeight + margin;
+    if (sideBySide) {
+        const float graphWidth = std::round((inner - margin) * 0.505F);
+        placeAt(PicGraph, margin, footTop, graphWidth, graphHeight);
+        placeAt(TxtCalculation, margin + graphWidth + margin, footTop, inner - graphWidth - margin, calculationHeight);
+    } else {
+        placeAt(PicGraph, margin, footTop, inner, graphHeight);
+        placeAt(TxtCalculation, margin, footTop + graphHeight + margin, inner, calculationHeight);
+    }
 }
 
 // The note beside the table, also given to assistive technology as the label's name, so
@@ -304,78 +353,6 @@ std::string Form3::calculationText(const journal::Processing& p) const
         text += "\n"
                 + filled(tr(texts::calculationSlope), {fixed(*p.slope, 4, sep), fixed(*p.fitField, r.decimals, sep)});
     return text;
-}
-
-// The graph: tg α_ср against I, each run that gives a field a point; with the calculation
-// shown, the least-squares line through the origin.
-void Form3::drawGraph(const journal::Processing& p)
-{
-    forms::PictureBox& g = PicGraph;
-    g.AutoRedraw = true;
-    g.Cls();
-    const float width = g.ScaleWidth();
-    const float height = g.ScaleHeight();
-    const float left = 46, right = width - 22, top = 18, bottom = height - 34;
-
-    std::vector<std::pair<double, double>> points;
-    for (std::size_t i = 0; i < log.size(); ++i)
-        if (p.runs[i].field)
-            points.emplace_back(log.rows()[i].reading.current,
-                                std::tan(*p.runs[i].meanAngle * std::numbers::pi / 180.0));
-    double xMax = 0.1, yMax = 0.5;
-    for (const auto& [x, y] : points) {
-        xMax = std::max(xMax, x);
-        yMax = std::max(yMax, y);
-    }
-    const double xStep = axisStep(xMax), yStep = axisStep(yMax);
-    xMax = std::ceil(xMax / xStep - 1e-9) * xStep;
-    yMax = std::ceil(yMax / yStep - 1e-9) * yStep;
-    auto px = [&](double x) { return float(left + (right - left) * x / xMax); };
-    auto py = [&](double y) { return float(bottom - (bottom - top) * y / yMax); };
-
-    const char sep = separator();
-    g.SurfaceFont = forms::Font{"", 8};
-    g.ForeColor = graphInk;
-    g.DrawWidth = 1;
-    for (int i = 0; i * xStep <= xMax + 1e-9; ++i) {
-        const double x = i * xStep;
-        if (i > 0)
-            g.Line(px(x), top, px(x), bottom, gridInk);
-        g.Line(px(x), bottom, px(x), bottom + 4, graphInk);
-        g.CurrentX = px(x) - 10;
-        g.CurrentY = bottom + 5;
-        g.Print(journal::fixed(x, std::max(0, journal::decimalsFor(xStep, 1)), sep));
-    }
-    for (int i = 0; i * yStep <= yMax + 1e-9; ++i) {
-        const double y = i * yStep;
-        if (i > 0)
-            g.Line(left, py(y), right, py(y), gridInk);
-        g.Line(left - 4, py(y), left, py(y), graphInk);
-        g.CurrentX = 4;
-        g.CurrentY = py(y) - 7;
-        g.Print(journal::fixed(y, std::max(0, journal::decimalsFor(yStep, 1)), sep));
-    }
-    g.Line(left, bottom, right, bottom, graphInk);
-    g.Line(left, bottom, left, top, graphInk);
-    g.CurrentX = right - 30;
-    g.CurrentY = bottom + 18;
-    g.Print(tr(texts::graphCurrentAxis));
-    // The vertical axis's name beside its top, clear of the numbers under it.
-    g.CurrentX = left + 6;
-    g.CurrentY = 1;
-    g.Print(tr(texts::graphTangentAxis));
-
-    if (calculationShown_ && p.slope && *p.slope > 0) {
-        const double xEnd = std::min(xMax, yMax / *p.slope);
-        g.DrawWidth = 2;
-        g.Line(px(0), py(0), px(xEnd), py(*p.slope * xEnd), lineInk);
-    }
-    g.DrawWidth = 1;
-    g.FillStyle = 0;
-    g.FillColor = pointInk;
-    for (const auto& [x, y] : points)
-        g.Circle(px(x), py(y), 3.5, pointInk);
-    g.FillStyle = 1;
 }
 
 std::string Form3::dateText(std::time_t when, bool withTime)

@@ -11,10 +11,12 @@
 #include "journal/journal.h"
 #include "journal/processing.h"
 
+#include <array>
 #include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Form3 : public forms::Form {
 public:
@@ -62,7 +64,7 @@ public:
     bool saveJournal();             // asks where and writes the CSV file; whether it was written
     // Asks which CSV file and reads it in place of the rows, unsaved rows offered for saving first.
     void openJournal();
-    void printJournal();            // prints the one-page report
+    void printJournal();            // prints the report: one page up to twelve runs
     // Before unsaved rows go (the program ends, a file is opened in their place), asks whether
     // to save them: Yes saves them, No lets them go, Cancel (or a save that did not happen) keeps
     // them. Whether they may go.
@@ -84,10 +86,17 @@ public:
 
 private:
     void setUpDesign();
+    // The table's columns as the CSV file names them.
+    static std::array<std::string, 9> csvColumns();
+    void layOut();
     void angleTyped(int row, int column, const std::string& text);
     std::string calculationText(const journal::Processing& p) const;
     std::string reportHtml(const journal::Processing& p) const;
+    // How many runs each page of the printed report holds.
+    static std::vector<std::size_t> reportPages(std::size_t runs);
     void drawGraph(const journal::Processing& p);
+    // The graph as vector shapes (SVG), `width` × `height` points, for the printed page.
+    std::string graphSvg(const journal::Processing& p, double width, double height) const;
     std::string today() const;
     journal::Document document() const;
     std::string csvText() const;    // the journal as its file holds it

@@ -5,6 +5,7 @@
 
 #include "forms/files.h"
 #include "forms/runtime.h"
+#include "forms/typeset.h"
 #include "journal/csv.h"
 #include "journal/draft.h"
 #include "window/language.h"
@@ -24,17 +25,7 @@ journal::CsvStyle fileStyle()
 // Text for an HTML page: the markup's own characters written out.
 std::string escaped(const std::string& text)
 {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\n': out += "<br>"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return forms::htmlText(text);
 }
 
 // Two places are one where their coordinates agree to the file's four decimals; the
@@ -56,9 +47,7 @@ journal::Document Form3::document() const
 
 std::string Form3::csvText() const
 {
-    journal::CsvLabels labels{tr(texts::filePlace), tr(texts::fileDate), {}};
-    const auto& headings = Grid1.Headings.get();
-    std::copy(headings.begin(), headings.end(), labels.columns.begin());
+    const journal::CsvLabels labels{tr(texts::filePlace), tr(texts::fileDate), csvColumns()};
     return journal::writeCsv(document(), context_.instrument(), fileStyle(), labels);
 }
 
@@ -195,23 +184,49 @@ void Form3::forgetDraft()
     forms::KeepDraft("");
 }
 
+// The report's pages: one up to twelve runs, the table, the graph, the calculation, the result and
+// the name line on it. Beyond that the table goes on over as many pages as it needs, its head on
+// each, and the last page takes its last rows (at least a few) with the graph and the rest, so
+// that a result never stands alone. The counts are for A4 and Letter at the report's type size.
+std::vector<std::size_t> Form3::reportPages(std::size_t runs)
+{
+    constexpr std::size_t onePage = 12, firstPage = 28, laterPage = 32, carried = 3;
+    std::vector<std::size_t> pages;
+    std::size_t left = runs;
+    while (left > onePage) {
+        const std::size_t take = std::min(pages.empty() ? firstPage : laterPage, left - carried);
+        pages.push_back(take);
+        left -= take;
+    }
+    pages.push_back(left);
+    return pages;
+}
+
 std::string Form3::reportHtml(const journal::Processing& p) const
 {
     std::string html = "<h2>" + escaped(tr(texts::journalCaption)) + "</h2>";
     html += "<p>" + escaped(tr(texts::filePlace)) + ": " + escaped(placeText()) + "<br>" + escaped(tr(texts::fileDate))
             + ": " + escaped(today()) + "</p>";
-    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>";
+    std::string head = "<thead><tr>";
     for (const std::string& heading : Grid1.Headings.get())
-        html += "<th>" + escaped(heading) + "</th>";
-    html += "</tr>";
-    for (const auto& row : Grid1.Cells.get()) {
-        html += "<tr>";
-        for (const std::string& cell : row)
-            html += "<td align=\"center\">" + escaped(cell) + "</td>";
-        html += "</tr>";
+        head += "<th>" + forms::subscriptHtml(heading) + "</th>";
+    head += "</tr></thead>";
+    const auto& rows = Grid1.Cells.get();
+    std::size_t next = 0;
+    for (const std::size_t count : reportPages(rows.size())) {
+        html += next == 0 ? "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                          : "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"page-break-before: always\">";
+        html += head + "<tbody>";
+        for (std::size_t end = next + count; next < end; ++next) {
+            html += "<tr>";
+            for (const std::string& cell : rows[next])
+                html += "<td align=\"center\">" + escaped(cell) + "</td>";
+            html += "</tr>";
+        }
+        html += "</tbody></table>";
     }
-    html += "</table><p><img src=\"picture\"></p>";
-    html += "<p>" + escaped(calculationText(p)) + "</p>";
+    html += "<p>" + graphSvg(p, 340, 220) + "</p>";
+    html += "<p>" + forms::subscriptHtml(calculationText(p)) + "</p>";
     html += "<p><br>" + escaped(tr(texts::printNameLine)) + "</p>";
     return html;
 }
@@ -223,7 +238,7 @@ void Form3::printJournal()
     if (!shown)
         toggleCalculation();
     const journal::Processing p = journal::process(log.rows(), context_.instrument());
-    const forms::FileOutcome outcome = forms::PrintReport(tr(texts::journalCaption), reportHtml(p), &PicGraph);
+    const forms::FileOutcome outcome = forms::PrintReport(tr(texts::journalCaption), reportHtml(p));
     if (!shown)
         toggleCalculation();
     if (outcome == forms::FileOutcome::Failed)

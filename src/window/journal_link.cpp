@@ -3,6 +3,7 @@
 // instruments told to it, and the journal a crash left unsaved offered back at the start.
 #include "window/form1.h"
 
+#include "forms/backend.h"
 #include "forms/files.h"
 #include "forms/runtime.h"
 #include "journal/draft.h"
@@ -114,29 +115,25 @@ void Form1::offerUnsavedJournal()
     Form3().recover(found->document);
 }
 
-// Opens the journal beside the bench; it is not modal, so the bench goes on working.
+// Opens the journal beside the bench (or below it) where the screen holds both, the bench moved to
+// the screen's corner unless the student has moved it; where the screen does not, over it. It is
+// not modal, so the bench goes on working. Open already, the journal comes to the front with the
+// keyboard; from the journal, the bench does (Ctrl+J and F6 both go from one to the other).
 void Form1::mnuFileJournal_Click()
 {
     ::Form3& journal = Form3();
-    if (!journal.isLoaded()) {
-        // To the right of the bench where the screen has room, else to its left; where neither
-        // side has room, in the screen's lower left corner, over the ammeter rather than over
-        // the compass, which the student reads while typing the angles in, or over the menus,
-        // the source and the rheostat, which the next run needs.
-        const float right = Left + Width;
-        journal.Show();
-        float left = 0;
-        float top = std::max(0.0F, forms::ScreenHeight() - journal.Height);
-        if (right + journal.Width <= forms::ScreenWidth()) {
-            left = right;
-            top = Top;
-        } else if (Left >= journal.Width) {
-            left = Left - journal.Width;
-            top = Top;
-        }
-        journal.Move(left, top);
+    if (!journal.isLoaded() || !journal.peer().isShown()) {
+        // The bench stands where Form_Load put it, in the middle of the screen, until the student
+        // moves it (twips; a pixel's give either way for the window manager's rounding).
+        const float slack = 2 * float(forms::twipsPerPixel);
+        const bool whereItStarted = std::fabs(Left + Width / 2 - forms::ScreenWidth() / 2) <= slack
+                                    && std::fabs(Top + Height / 2 - forms::ScreenHeight() / 2) <= slack;
+        journal.ShowWith(*this, whereItStarted);
+    } else if (journal.isActive()) {
+        Activate();
+    } else {
+        journal.Activate();
     }
-    journal.Show();
 }
 
 // Records the readings, opening the journal first if it is closed.

@@ -240,14 +240,14 @@ inline constexpr const char* calculationMissing = "Для расчёта нуж�
 // Each line of the calculation; the values in place of %1, %2…
 inline constexpr const char* calculationConstant = "k = %1 мкТл/А; ΔI = %2 А; Δα = %3°";
 inline constexpr const char* calculationRuns = "Число опытов n = %1";
-inline constexpr const char* calculationMean = "Среднее B̄г = %1 мкТл";
-inline constexpr const char* calculationDeviation = "S = √(Σ(Bгi − B̄г)² / (n(n − 1))) = %1 мкТл";
+inline constexpr const char* calculationMean = "Среднее B̄_г = %1 мкТл";
+inline constexpr const char* calculationDeviation = "S = √(Σ(B_гi − B̄_г)² / (n(n − 1))) = %1 мкТл";
 inline constexpr const char* calculationRandom = "ΔB_сл = t·S = %1 · %2 = %3 мкТл (t для n = %4)";
-inline constexpr const char* calculationInstrument = "ΔB_пр = B̄г·√((ΔI/I)² + (2Δα / sin 2α)²) = %1 мкТл (I = %2 А, α = %3°)";
-inline constexpr const char* calculationTotal = "ΔBг = √(ΔB_сл² + ΔB_пр²) = %1 мкТл";
+inline constexpr const char* calculationInstrument = "ΔB_пр = B̄_г·√((ΔI/I)² + (2Δα / sin 2α)²) = %1 мкТл (I = %2 А, α = %3°)";
+inline constexpr const char* calculationTotal = "ΔB_г = √(ΔB_сл² + ΔB_пр²) = %1 мкТл";
 // The confidence, 0.95, in place of %4.
-inline constexpr const char* calculationResult = "Bг = (%1 ± %2) мкТл, P = %4; %3 %";
-inline constexpr const char* calculationSlope = "По графику: наклон s = %1 1/А, Bг = k/s = %2 мкТл";
+inline constexpr const char* calculationResult = "B_г = (%1 ± %2) мкТл, P = %4; %3 %";
+inline constexpr const char* calculationSlope = "По графику: наклон s = %1 1/А, B_г = k/s = %2 мкТл";
 // The runs left out, their numbers in place of %1.
 inline constexpr const char* calculationLeftOut = "Не учтены опыты %1: средний угол 0 или 90° не даёт поля.";
 // No result although there are runs enough: the error in place of %1, the mean in place of %2,
@@ -305,6 +305,14 @@ inline constexpr const char* unsavedTitle = "Журнал не сохранён"
 inline constexpr const char* unsavedQuestion = "В журнале есть несохранённые измерения. Сохранить их?";
 inline constexpr const char* printNameLine = "Студент: ______________________________   Группа: __________";
 inline constexpr const char* printFailed = "Не удалось напечатать журнал.";
+
+// The table's heading of the field, its index set below the line ("_", forms/typeset.h); the file
+// keeps the column's name as columnField has it.
+inline constexpr const char* headingField = "B_г, мкТл";
+
+// The bench and the journal on one screen: the control that brings the other forward where the
+// screen shows one at a time.
+inline constexpr const char* swapViews = "Стенд ⇄ Журнал";
 
 // The message boxes' buttons.
 inline constexpr const char* buttonOk = "ОК";

@@ -60,7 +60,7 @@ RUSSIAN=(
     "space|Скрыть расчёт"
     # Back in the table, on the cell it left: its row is read, with the calculation's columns.
     "shift+Tab shift+Tab shift+Tab|Таблица измерений|table with 2 rows 9 columns|21.|44.5.|32.75."
-    "Right Right|α_ср, ° column header 32.75"
+    "Right Right|αср, ° column header 32.75"
 )
 steps "${RUSSIAN[@]}"
 stop_program

@@ -47,7 +47,7 @@ test('journal: runs recorded, angles typed, the result shown and the CSV downloa
 
   await page.getByRole('button', { name: 'Показать расчёт' }).click();
   const calculation = page.getByRole('textbox', { name: 'Расчёт' });
-  await bench.until(async () => (await calculation.inputValue()).includes('Bг = ('), 'the result is shown');
+  await bench.until(async () => (await calculation.textContent()).includes('Bг = ('), 'the result is shown');
 
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'Сохранить…' }).click();
@@ -75,7 +75,9 @@ test('journal: the table to a screen reader and from the keyboard: column header
   await bench.until(async () => (await table.locator('tbody tr').count()) === 2, 'two runs are in the table');
 
   assert.deepEqual(await table.getByRole('columnheader').allTextContents(),
-    ['№', 'ε, В', 'r, Ом', 'R, Ом', 'I, А', 'α₁, °', 'α₂, °', 'α_ср, °', 'Bг, мкТл']);
+    ['№', 'ε, В', 'r, Ом', 'R, Ом', 'I, А', 'α₁, °', 'α₂, °', 'αср, °', 'Bг, мкТл']);
+  // The indices set below the line.
+  assert.deepEqual(await table.locator('th sub').allTextContents(), ['ср', 'г']);
   const snapshot = await table.ariaSnapshot();
   assert.match(snapshot, /row "1 8 10 75 0,094"/, snapshot);
   assert.match(snapshot, /textbox "α₁, °"/, snapshot);
@@ -371,20 +373,8 @@ test('journal: Print shows the one-page report alone in the browser\'s print vie
     ['2', '8', '10', '65', '0,107', '10,5', '10,5', '10,5', '20,2']);
   assert.match(text, /\nBг = \(20,2 ± 2,1\) мкТл, P = 0,95; 10 %\n/);
   assert.match(text, /\nСтудент: _+ Группа: _+$/);
-  // The graph as the journal draws it: a picture of its size that is not blank.
-  const graph = await report.locator('img').evaluate((img) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = img.naturalWidth;
-    canvas.height = img.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(img, 0, 0);
-    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    let red = 0;
-    for (let i = 0; i < data.length; i += 4) if (data[i] > 150 && data[i + 1] < 80 && data[i + 2] < 80) ++red;
-    return { width: img.width, red };
-  });
-  assert.equal(graph.width, 368, 'the graph at its size in the journal');
-  assert.ok(graph.red > 50, 'the graph has its fitted line');
+  // The graph in vector shapes, with its fitted line.
+  assert.equal(await report.locator('svg line[stroke="#c81e1e"]').count(), 1, 'the graph has its fitted line');
   const pdf = await page.pdf({ format: 'A4' });
   if (process.env.BENCH_REPORT_PDF) require('node:fs').writeFileSync(process.env.BENCH_REPORT_PDF, pdf);
   assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'one page');

@@ -1,8 +1,9 @@
 // Saving, opening and printing on Qt.
 #include "forms/qt/files.h"
 
+#include "forms/qt/report_pictures.h"
+
 #include "forms/backend.h"
-#include "forms/controls.h"
 #include "forms/runtime.h"
 
 #include <QApplication>
@@ -12,14 +13,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTranslator>
-#include <QUrl>
 
 #include <memory>
 
@@ -124,19 +123,16 @@ DraftStore draftFile()
             }};
 }
 
-void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture)
+void printOn(QPrinter& printer, const std::string& html)
 {
     QTextDocument document;
-    if (picture) {
-        if (auto* widget = dynamic_cast<QWidget*>(picture->controlPeer()))
-            document.addResource(QTextDocument::ImageResource, QUrl("picture"), widget->grab().toImage());
-    }
-    document.setHtml(qs(html));
+    ReportPictures pictures;
+    pictures.setReport(document, qs(html));
     document.setPageSize(printer.pageRect(QPrinter::Point).size());
     document.print(&printer);
 }
 
-FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture)
+FileOutcome printWithDialog(const std::string& title, const std::string& html)
 {
     speakProgramLanguage();
     QPrinter printer(QPrinter::HighResolution);
@@ -145,7 +141,7 @@ FileOutcome printWithDialog(const std::string& title, const std::string& html, c
     dialog.setWindowTitle(qs(title));
     if (dialog.exec() != QDialog::Accepted)
         return FileOutcome::Cancelled;
-    printOn(printer, html, picture);
+    printOn(printer, html);
     return FileOutcome::Done;
 }
 

@@ -18,11 +18,12 @@ FileResult openWithDialog(const std::string& title, const std::string& filter, s
 FileResult writeWhole(const QString& path, const std::string& content);
 // The draft kept for the next start, in the user's data folder.
 DraftStore draftFile();
-FileOutcome printWithDialog(const std::string& title, const std::string& html, const PictureBox* picture);
+FileOutcome printWithDialog(const std::string& title, const std::string& html);
 // Installs Qt's own texts in the program's language (forms::programLanguage), for the dialogs
 // above; each of them does so before it shows.
 void speakProgramLanguage();
-// Lays the report out on a printer already set up (a PDF file, in tests).
-void printOn(QPrinter& printer, const std::string& html, const PictureBox* picture);
+// Lays the report out on a printer already set up (a PDF file, in tests), its pictures drawn as
+// vector shapes at the printer's resolution.
+void printOn(QPrinter& printer, const std::string& html);
 
 } // namespace forms::qt

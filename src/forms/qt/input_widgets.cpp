@@ -2,6 +2,8 @@
 #include "forms/qt/input_widgets.h"
 
 #include "forms/qt/accessibility.h"
+#include "forms/qt/grid_header.h"
+#include "forms/typeset.h"
 #include "forms/runtime.h"
 
 #include <QAccessible>
@@ -130,13 +132,31 @@ void QtMultiLineBox::sync()
 {
     syncing_ = true;
     syncCommon(this, box_);
-    if (toPlainText() != qs(box_.Text))
+    if (box_.Subscripts)
+        showSubscripts();
+    else if (toPlainText() != qs(box_.Text))
         setPlainText(qs(box_.Text));
     setReadOnly(box_.Locked);
     // A locked box's text can still be selected and copied from the keyboard.
     if (box_.Locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     syncing_ = false;
+}
+
+// The text with its subscripts set below the line; the box's plain text is the text without marks.
+void QtMultiLineBox::showSubscripts()
+{
+    if (shownMarked_ == box_.Text.get() && toPlainText() == qs(plainText(box_.Text)))
+        return;
+    shownMarked_ = box_.Text;
+    clear();
+    QTextCursor cursor(document());
+    for (const TextRun& run : subscriptRuns(box_.Text)) {
+        QTextCharFormat format;
+        if (run.subscript)
+            format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        cursor.insertText(qs(run.text), format);
+    }
 }
 
 QtGrid::QtGrid(Grid& grid, QWidget* parent) : QTableWidget(parent), grid_(grid)
@@ -147,7 +167,10 @@ QtGrid::QtGrid(Grid& grid, QWidget* parent) : QTableWidget(parent), grid_(grid)
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setVisible(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Rows tall enough for a finger.
+    verticalHeader()->setMinimumSectionSize(24);
+    verticalHeader()->setDefaultSectionSize(std::max(24, verticalHeader()->defaultSectionSize()));
+    setHorizontalHeader(new GridHeader(this));
     setWordWrap(false);
     setItemDelegate(new CellDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -176,8 +199,11 @@ void QtGrid::sync()
     for (int column = 0; column < columns; ++column) {
         const QString heading = qs(headings[std::size_t(column)]);
         QTableWidgetItem* header = horizontalHeaderItem(column);
-        if (!header || header->text() != heading)
-            setHorizontalHeaderItem(column, new QTableWidgetItem(heading));
+        if (!header || header->data(GridHeader::markedRole).toString() != heading) {
+            header = new QTableWidgetItem(qs(plainText(headings[std::size_t(column)])));
+            header->setData(GridHeader::markedRole, heading);
+            setHorizontalHeaderItem(column, header);
+        }
     }
     const int rows = grid_.rowCount();
     if (rowCount() != rows)

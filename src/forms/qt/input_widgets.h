@@ -47,6 +47,8 @@ public:
 
 private:
     TextBox& box_;
+    void showSubscripts();
+    std::string shownMarked_;
     bool syncing_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "forms/qt/window.h"
 
+#include "forms/arrangement.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/qt/paint_controls.h"
@@ -370,6 +371,55 @@ void QtWindowPeer::hide()
     window_->hide();
 }
 
+namespace {
+
+RectF rectF(const QRect& r)
+{
+    return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+}
+
+} // namespace
+
+void QtWindowPeer::arrangeWith(WindowPeer& mainPeer, bool mainMayMove, double clientWidth, double clientHeight,
+                               const std::string&)
+{
+    auto& main = dynamic_cast<QtWindowPeer&>(mainPeer);
+    FormWindow* mainWindow = main.window_;
+    const QScreen* screen = mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect mainFrame = mainWindow->frameGeometry();
+    const QRect mainInner = mainWindow->geometry();
+    // The window manager frames both windows alike; this one may not be framed yet.
+    const QMargins decoration(mainInner.left() - mainFrame.left(), mainInner.top() - mainFrame.top(),
+                              mainFrame.right() - mainInner.right(), mainFrame.bottom() - mainInner.bottom());
+    const int menuHeight = window_->height() - surface_->height();
+    const double frameWidth = clientWidth + decoration.left() + decoration.right();
+    const double frameHeight = clientHeight + menuHeight + decoration.top() + decoration.bottom();
+    const bool mayMove = mainMayMove && !mainWindow->isMaximized() && !mainWindow->isFullScreen();
+    const ArrangedFrames frames =
+        arrange(rectF(screen->availableGeometry()), rectF(mainFrame), mayMove, frameWidth, frameHeight);
+    if (frames.how != Arrangement::OneAtATime && mayMove)
+        main.moveFrame(frames.main.left, frames.main.top);
+    const SurfaceWidget::OwnResize own(surface_);
+    const QRect companion = QRectF(frames.companion.left, frames.companion.top, frames.companion.width,
+                                   frames.companion.height)
+                                .toRect()
+                                .marginsRemoved(decoration);
+    window_->setGeometry(companion);
+}
+
+void QtWindowPeer::activate()
+{
+    if (window_->isMinimized())
+        window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool QtWindowPeer::isActive() const
+{
+    return window_->isActiveWindow();
+}
+
 void QtWindowPeer::invalidate(const RectF& area)
 {
     update(QRectF(area.left, area.top, area.width, area.height));
@@ -391,8 +441,13 @@ void addItems(QMenu* menu, const MenuItem& parent, std::map<const MenuItem*, QAc
             continue;
         }
         QAction* action = menu->addAction(QString::fromStdString(item->Caption));
-        if (!item->Shortcut.empty())
-            action->setShortcut(QKeySequence(QString::fromStdString(item->Shortcut)));
+        QList<QKeySequence> keys;
+        for (const std::string* key : {&item->Shortcut, &item->SecondShortcut})
+            if (!key->empty())
+                keys << QKeySequence(QString::fromStdString(*key));
+        action->setShortcuts(keys);
+        if (item->ShortcutEverywhere)
+            action->setShortcutContext(Qt::ApplicationShortcut);
         if (item->Checkable) {
             action->setCheckable(true);
             action->setChecked(item->checked());

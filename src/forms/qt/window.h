@@ -118,6 +118,10 @@ public:
     bool isShown() const override;
     void show() override;
     void hide() override;
+    void arrangeWith(WindowPeer& main, bool mainMayMove, double clientWidth, double clientHeight,
+                     const std::string& swapCaption) override;
+    void activate() override;
+    bool isActive() const override;
     void invalidate(const RectF& area) override;
     void buildMenus() override;
     void showChecked(const MenuItem& item) override;

@@ -5,11 +5,9 @@
 // unsaved, the browser warns before the page is left.
 #include "forms/web/files.h"
 
-#include "forms/controls.h"
 #include "forms/files.h"
 #include "forms/web/events.h"
 #include "forms/web/input_api.h"
-#include "forms/web/widgets.h"
 
 namespace forms::web {
 
@@ -45,10 +43,8 @@ void installFiles()
                        text.pop_back();
                        return text;
                    }});
-    setPrintFunction([](const std::string& title, const std::string& html, const PictureBox* picture) {
-        const auto* box = picture ? dynamic_cast<const WebPictureBox*>(picture->controlPeer()) : nullptr;
-        return web_printReport(title.c_str(), html.c_str(), box ? box->surfaceId() : -1) ? FileOutcome::Done
-                                                                                          : FileOutcome::Failed;
+    setPrintFunction([](const std::string& title, const std::string& html) {
+        return web_printReport(title.c_str(), html.c_str()) ? FileOutcome::Done : FileOutcome::Failed;
     });
     setUnsavedWorkFunction([](bool unsaved) { web_warnBeforeLeaving(unsaved ? 1 : 0); });
 }

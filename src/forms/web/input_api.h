@@ -10,7 +10,7 @@ void web_buttonCreate(int windowId, int id);
 void web_buttonSync(int id, const char* caption, int enabled, const char* name);
 // An <input> or, multiLine, a <textarea>; the student's change queues Edit (−1, 0).
 void web_textBoxCreate(int windowId, int id, int multiLine);
-void web_textBoxSync(int id, const char* text, int locked, const char* name);
+void web_textBoxSync(int id, const char* text, int locked, const char* name, int subscripts);
 // A <table>: a header row of the headings, then the rows, the cells of editable columns (a '1'
 // in `editable` for each) holding an <input>. A cell's text kept (Enter, or leaving the cell)
 // queues Edit (row, column), the focus moving to another cell Move (row, column).
@@ -40,7 +40,7 @@ int web_keepDraft(const char* key, const char* text);
 // The length in bytes of the text kept under `key` (0 for none), then the text into `out`.
 int web_keptDraftLength(const char* key);
 void web_keptDraft(const char* key, char* out, int size);
-// Prints `html` in the browser's print view, its <img src="picture"> showing the surface
-// `surface` (−1 for none); 0 if it could not.
-int web_printReport(const char* title, const char* html, int surface);
+// Prints `html` in the browser's print view (its <svg> pictures as the vector shapes they are);
+// 0 if it could not.
+int web_printReport(const char* title, const char* html);
 }

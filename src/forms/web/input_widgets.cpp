@@ -1,6 +1,8 @@
 // The push button, the text box and the grid on the page.
 #include "forms/web/input_widgets.h"
 
+#include "forms/typeset.h"
+
 #include "forms/runtime.h"
 #include "forms/web/input_api.h"
 #include "forms/web/js_api.h"
@@ -89,7 +91,9 @@ WebTextBox::~WebTextBox()
 void WebTextBox::sync()
 {
     place(id(), box_);
-    web_textBoxSync(id(), box_.Text.get().c_str(), box_.Locked, box_.Access.get().name.c_str());
+    // With subscripts, the text as HTML for an element that shows it set so.
+    const std::string text = box_.Subscripts ? subscriptHtml(box_.Text) : box_.Text.get();
+    web_textBoxSync(id(), text.c_str(), box_.Locked, box_.Access.get().name.c_str(), box_.Subscripts);
 }
 
 void WebTextBox::setFocus()
@@ -130,7 +134,10 @@ void WebGrid::sync()
     std::string cells;
     for (const auto& row : grid_.Cells.get())
         cells += joined(row) + recordSeparator;
-    web_gridSync(id(), joined(grid_.Headings).c_str(), editable.c_str(), cells.c_str(),
+    std::vector<std::string> headings;
+    for (const std::string& heading : grid_.Headings.get())
+        headings.push_back(subscriptHtml(heading));
+    web_gridSync(id(), joined(headings).c_str(), editable.c_str(), cells.c_str(),
                  grid_.Access.get().name.c_str());
 }
 

@@ -50,14 +50,27 @@ void web_windowClientResize(int id, double width, double height);
 // A shown in-page window that asks for it is closed by Escape (a close request to the program).
 void web_windowShow(int id, int shown, int escapeCloses);
 void web_windowTip(int id, const char* tip);
+// Makes in-page window `id` the companion of the page's window: docked on the right of the page
+// (or at its foot) where the page holds the page's window at its smallest size and this one's
+// client area at `width` × `height`, else a sheet over the whole page, one at a time, with a
+// control that reads `swapCaption` and swaps the two. The page's window then takes the rest.
+void web_windowCompanion(int id, double width, double height, const char* swapCaption);
+// Writes the client area's width and height the page gives a companion into out[0..1].
+void web_companionRoom(int id, double* out);
+// Brings the window to the front (a sheet over the page, or the page's window back from under
+// it) with the keyboard focus in it; whether the focus is in it.
+void web_windowActivate(int id);
+int web_windowActive(int id);
 // Writes the width and height the page gives its own window's client area into out[0..1]: never
 // less than the smallest size given, which the page draws scaled down where it has less room.
 void web_pageRoom(double* out, double smallestWidth, double smallestHeight);
 
 // menus.js: the menu bar; item `index` under `parent` (-1 for the bar itself), "-" a separator.
 void web_menuClear(int windowId);
-// `shortcut`: the item's key from anywhere in its window ("Ctrl+J"), or "".
-void web_menuAdd(int windowId, int index, int parent, const char* caption, const char* shortcut);
+// `shortcut`: the item's key from anywhere in its window ("Ctrl+J"), or ""; `second`: another
+// key that chooses it ("F6"), not shown, or "". The page's window's keys work from every window.
+void web_menuAdd(int windowId, int index, int parent, const char* caption, const char* shortcut,
+                 const char* second);
 // Whether item `index` carries a check mark: −1 it cannot, 0 it does not, 1 it does.
 void web_menuCheck(int windowId, int index, int checked);
 

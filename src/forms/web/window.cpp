@@ -134,6 +134,36 @@ void WebWindowPeer::hide()
     web_windowShow(id(), false, form_.EscapeCloses);
 }
 
+// The page itself decides between docked and a sheet, again whenever its size changes, and
+// tells the window its room by a resize.
+void WebWindowPeer::arrangeWith(WindowPeer&, bool, double clientWidth, double clientHeight,
+                                const std::string& swapCaption)
+{
+    companion_ = true;
+    web_windowCompanion(id(), clientWidth, clientHeight, swapCaption.c_str());
+    takeCompanionRoom();
+}
+
+void WebWindowPeer::takeCompanionRoom()
+{
+    double room[2] = {};
+    web_companionRoom(id(), room);
+    if (room[0] > 0 && room[1] > 0 && (room[0] != width_ || room[1] != height_)) {
+        resizeClient(room[0], room[1]);
+        form_.clientResized();
+    }
+}
+
+void WebWindowPeer::activate()
+{
+    web_windowActivate(id());
+}
+
+bool WebWindowPeer::isActive() const
+{
+    return web_windowActive(id()) != 0;
+}
+
 void WebWindowPeer::invalidate(const RectF& area)
 {
     patches_.add(area);
@@ -153,7 +183,7 @@ void WebWindowPeer::buildMenus()
             continue;
         const int parent = int(menuItems_.size());
         menuItems_.push_back(top);
-        web_menuAdd(id(), parent, -1, top->Caption.c_str(), "");
+        web_menuAdd(id(), parent, -1, top->Caption.c_str(), "", "");
         addMenuItems(*top, parent);
     }
 }
@@ -165,7 +195,8 @@ void WebWindowPeer::addMenuItems(const MenuItem& owner, int ownerIndex)
         if (!item->Visible)
             continue;
         const int index = int(menuItems_.size());
-        web_menuAdd(id(), index, ownerIndex, item->Caption.c_str(), item->Shortcut.c_str());
+        web_menuAdd(id(), index, ownerIndex, item->Caption.c_str(), item->Shortcut.c_str(),
+                    item->SecondShortcut.c_str());
         menuItems_.push_back(item);
         if (item->Checkable)
             showChecked(*item);
@@ -219,6 +250,8 @@ void WebWindowPeer::receive(const Event& event)
         if (onPage_ && sizable_ && shown_) {
             fitToPage();
             form_.clientResized();
+        } else if (companion_ && shown_) {
+            takeCompanionRoom();
         }
         break;
     case EventKind::Menu: {

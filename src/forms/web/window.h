@@ -40,6 +40,10 @@ public:
     bool isShown() const override;
     void show() override;
     void hide() override;
+    void arrangeWith(WindowPeer& main, bool mainMayMove, double clientWidth, double clientHeight,
+                     const std::string& swapCaption) override;
+    void activate() override;
+    bool isActive() const override;
     void invalidate(const RectF& area) override;
     void buildMenus() override;
     void showChecked(const MenuItem& item) override;
@@ -57,11 +61,15 @@ private:
     void invalidateAll();
     // The page's window takes the room the page gives it.
     void fitToPage();
+    // A companion takes the room the page gives it.
+    void takeCompanionRoom();
     // Adds a menu's items to the page, and the items of each item that opens its own.
     void addMenuItems(const MenuItem& owner, int ownerIndex);
     Form& form_;
     bool onPage_;
     bool sizable_ = true;
+    // An in-page window the page docks beside its own window, or shows as a sheet over it.
+    bool companion_ = false;
     bool shown_ = false;
     double width_ = 0;
     double height_ = 0;

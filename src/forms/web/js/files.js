@@ -113,26 +113,15 @@ mergeInto(LibraryManager.library, {
     delete FormsFiles.opened[id];
   },
 
-  // Prints `html` through the browser's print view, in which the report alone shows; its
-  // <img src="picture"> shows what the surface `surface` holds. The report leaves the page once
-  // the browser has printed it or the student has closed the print dialog.
-  web_printReport__deps: ['$FormsFiles', '$FormsSurfaces', '$FormsFaults'],
-  web_printReport: function(title, html, surface) {
+  // Prints `html` through the browser's print view, in which the report alone shows, its <svg>
+  // pictures as the vector shapes they are. The report leaves the page once the browser has
+  // printed it or the student has closed the print dialog.
+  web_printReport__deps: ['$FormsFiles', '$FormsFaults'],
+  web_printReport: function(title, html) {
     return FormsFaults.guard(function() {
       if (FormsFiles.report) FormsFiles.report.remove();
-      // Parsed apart from the page, where nothing loads, before the picture is put in.
+      // Parsed apart from the page, where nothing loads.
       var parsed = new DOMParser().parseFromString(UTF8ToString(html), 'text/html');
-      var source = FormsSurfaces.list[surface];
-      var pictures = Array.from(parsed.querySelectorAll('img[src="picture"]'));
-      pictures.forEach(function(img) {
-        if (!source) return img.remove();
-        var canvas = document.createElement('canvas');
-        canvas.width = source.canvases[0].width;
-        canvas.height = source.canvases[0].height;
-        source.canvases.forEach(function(layer) { canvas.getContext('2d').drawImage(layer, 0, 0); });
-        img.src = canvas.toDataURL();
-        img.width = canvas.width / source.ratio;
-      });
       var report = document.createElement('div');
       report.className = 'print-report';
       report.append.apply(report, Array.from(parsed.body.childNodes));
@@ -145,9 +134,8 @@ mergeInto(LibraryManager.library, {
         report.remove();
         document.title = pageTitle;
       }, {once: true});
-      var print = function() { window.print(); };
-      Promise.all(Array.from(report.querySelectorAll('img')).map(function(img) { return img.decode(); }))
-        .then(print, print);
+      // Once the program's call has returned: the print view holds the page while it is open.
+      Promise.resolve().then(function() { window.print(); });
       return 1;
     }, 0);
   }

@@ -118,12 +118,29 @@ mergeInto(LibraryManager.library, {
   },
 
   web_textBoxSync__deps: ['$FormsInputs', '$FormsFaults'],
-  web_textBoxSync: function(id, text, locked, name) {
+  web_textBoxSync: function(id, text, locked, name, subscripts) {
     FormsFaults.guard(function() {
       var element = FormsControls.elements[id];
       var value = UTF8ToString(text);
-      if (element.value !== value) element.value = value;
-      element.readOnly = !!locked;
+      // A box of several lines that sets subscripts shows its text (HTML, the program's own) in an
+      // element that can, read out as a text box for reading; it takes the textarea's place.
+      if (subscripts && element.tagName === 'TEXTAREA') {
+        var shown = document.createElement('div');
+        shown.className = element.className + ' typeset';
+        shown.style.cssText = element.style.cssText;
+        shown.setAttribute('role', 'textbox');
+        shown.setAttribute('aria-multiline', 'true');
+        shown.setAttribute('aria-readonly', 'true');
+        element.replaceWith(shown);
+        FormsControls.elements[id] = shown;
+        element = shown;
+      }
+      if (element.tagName === 'DIV') {
+        if (element.html_ !== value) element.innerHTML = element.html_ = value;
+      } else {
+        if (element.value !== value) element.value = value;
+        element.readOnly = !!locked;
+      }
       element.setAttribute('aria-label', UTF8ToString(name));
     });
   },
@@ -191,9 +208,16 @@ mergeInto(LibraryManager.library, {
         th.style.padding = '0 6px';
         head.appendChild(th);
       });
+      // The heading's HTML (the program's own) sets its indices as subscripts; the names the
+      // cells are read with are its text.
       titles.forEach(function(title, column) {
-        if (head.cells[column].textContent !== title) head.cells[column].textContent = title;
+        var th = head.cells[column];
+        if (th.html_ !== title) {
+          th.innerHTML = title;
+          th.html_ = title;
+        }
       });
+      titles = Array.from(head.cells).map(function(th) { return th.textContent; });
       var body = element.tBodies[0];
       var focused = document.activeElement;
       var focusAt = focused && element.contains(focused) && focused.closest('td');

@@ -98,10 +98,14 @@ mergeInto(LibraryManager.library, {
       var home = windows.find(function(w) { return w.element && w.element.contains(document.activeElement); });
       // Ctrl with an item's shortcut key chooses it: the item in the menus of the window the focus
       // is in, or else in the page's window, whether its menu is open or not.
-      if (event.ctrlKey && !event.altKey && !event.metaKey) {
+      // A function key chooses the item it is given to, with or without Ctrl.
+      if (!event.altKey && !event.metaKey && (event.ctrlKey || /^F\d+$/.test(event.key))) {
         var shortcut = [home, FormsWindows.pageWindow].reduce(function(found, w) {
           return found || (w && Array.from(w.element.querySelectorAll('.menubar .item')).find(function(item) {
-            return item.shortcut_ && FormsMenus.matches(event, item.shortcut_);
+            return (item.keys_ || []).some(function(key) {
+              return key.ctrl === event.ctrlKey && !event.shiftKey === !key.shift &&
+                (key.ctrl ? FormsMenus.matches(event, key.key) : event.key.toLowerCase() === key.key);
+            });
           }));
         }, null);
         if (shortcut) {
@@ -145,7 +149,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_menuAdd__deps: ['$FormsMenus', '$FormsFaults'],
-  web_menuAdd: function(windowId, index, parent, caption, shortcut) {
+  web_menuAdd: function(windowId, index, parent, caption, shortcut, second) {
     FormsFaults.guard(function() {
       var bar = FormsWindows.list[windowId].element.querySelector('.menubar');
       if (!bar) return;
@@ -185,8 +189,10 @@ mergeInto(LibraryManager.library, {
       item.setAttribute('role', 'menuitem');
       item.accessKey_ = FormsMenus.label(item, text);
       var keys = UTF8ToString(shortcut);
+      item.keys_ = [keys, UTF8ToString(second)].filter(Boolean).map(function(k) {
+        return {ctrl: /(^|\+)Ctrl\+/.test(k), shift: /(^|\+)Shift\+/.test(k), key: k.split('+').pop().toLowerCase()};
+      });
       if (keys) {
-        item.shortcut_ = keys.split('+').pop().toLowerCase();
         item.setAttribute('aria-keyshortcuts', keys.replace('Ctrl', 'Control'));
         var hint = document.createElement('span');
         hint.className = 'shortcut';

@@ -9,6 +9,11 @@ mergeInto(LibraryManager.library, {
   $FormsWindows: {
     list: {},
     pageWindow: null,
+    // The in-page window that stands beside the page's window (docked right or at the foot)
+    // or, where the page cannot hold both, over it as a sheet, one at a time; and the control
+    // that swaps the two then.
+    companion: null,
+    swap: null,
     stretch: 2,
     topmost: 10,
     // How much smaller than laid out an element is drawn on the page (1 where it is not scaled).
@@ -85,7 +90,8 @@ mergeInto(LibraryManager.library, {
       });
       var titlebar = element.querySelector('.titlebar');
       titlebar.addEventListener('pointerdown', function(event) {
-        if (event.target.closest('.close')) return;
+        // A companion stays where the page docks it.
+        if (event.target.closest('.close') || /\bcompanion-/.test(element.className)) return;
         var startX = event.clientX - element.offsetLeft, startY = event.clientY - element.offsetTop;
         titlebar.setPointerCapture(event.pointerId);
         titlebar.onpointermove = function(move) {
@@ -102,9 +108,77 @@ mergeInto(LibraryManager.library, {
     // window's top, and the caption and menu bar's height.
     view: function() {
       var page = FormsWindows.pageWindow;
-      return {width: document.body.clientWidth,
-              height: Math.max(0, document.documentElement.clientHeight - page.element.offsetTop),
+      var docked = FormsWindows.docked();
+      return {width: Math.max(0, document.body.clientWidth - docked.right),
+              height: Math.max(0, document.documentElement.clientHeight - page.element.offsetTop - docked.below),
               chrome: page.client.getBoundingClientRect().top - page.element.getBoundingClientRect().top};
+    },
+    // The room a docked companion takes from the page's window, right and at the foot.
+    docked: function() {
+      var c = FormsWindows.companion;
+      var mode = c && c.shown ? c.mode : '';
+      return {right: mode === 'right' ? c.outer[0] : 0, below: mode === 'below' ? c.outer[1] : 0};
+    },
+    // The companion's title bar and menu bar with its border round the client area.
+    chromeOf: function(window_) {
+      var element = window_.element;
+      var border = element.offsetWidth - element.clientWidth;
+      return [border, border + element.querySelector('.titlebar').offsetHeight +
+              element.querySelector('.menubar').offsetHeight];
+    },
+    // Docks the shown companion where the page holds the page's window at its smallest size and
+    // the companion's client area at its smallest beside it (or under it); else makes it a sheet
+    // over the page's whole view, one at a time, with the swap control. The page's window and the
+    // companion then take the room they are given.
+    dock: function() {
+      var c = FormsWindows.companion;
+      if (!c) return;
+      var element = c.window_.element;
+      c.shown = element.style.visibility === 'visible';
+      var page = FormsWindows.pageWindow;
+      // The page's width leaves out the room kept for its scroll bar, as fixed elements do.
+      var width = document.body.clientWidth, height = document.documentElement.clientHeight;
+      var chrome = FormsWindows.chromeOf(c.window_);
+      var pageChrome = page.client.getBoundingClientRect().top - page.element.getBoundingClientRect().top;
+      var pageTop = page.element.offsetTop;
+      var mode = 'sheet';
+      if (width - page.smallest[0] >= c.smallest[0] + chrome[0] && height >= c.smallest[1] + chrome[1]) mode = 'right';
+      else if (height - pageTop - pageChrome - page.smallest[1] >= c.smallest[1] + chrome[1] &&
+               width >= c.smallest[0] + chrome[0]) mode = 'below';
+      if (mode !== c.mode) c.behind = false;
+      c.mode = mode;
+      c.outer = mode === 'right' ? [width - page.smallest[0], height] :
+                mode === 'below' ? [width, height - pageTop - pageChrome - page.smallest[1]] : [width, height];
+      c.room = [Math.max(0, c.outer[0] - chrome[0]), Math.max(0, c.outer[1] - chrome[1])];
+      ['right', 'below', 'sheet'].forEach(function(m) { element.classList.toggle('companion-' + m, c.shown && m === mode); });
+      element.classList.toggle('behind', c.shown && mode === 'sheet' && c.behind);
+      element.style.width = c.shown ? c.outer[0] + 'px' : '';
+      element.style.height = c.shown ? c.outer[1] + 'px' : '';
+      page.element.style.marginRight = c.shown && mode === 'right' ? c.outer[0] + 'px' : '';
+      FormsWindows.swap.hidden = !(c.shown && mode === 'sheet');
+      FormsWindows.swap.setAttribute('aria-pressed', String(!c.behind));
+    },
+    // The page's window or the companion in front, with the keyboard focus where it last was in
+    // it, else on its first control.
+    activate: function(window_) {
+      var c = FormsWindows.companion;
+      if (c && c.mode === 'sheet') {
+        c.behind = window_ !== c.window_;
+        c.window_.element.classList.toggle('behind', c.behind);
+        FormsWindows.swap.setAttribute('aria-pressed', String(!c.behind));
+      }
+      if (!window_.onPage) window_.element.style.zIndex = ++FormsWindows.topmost;
+      var target = window_.lastFocus && window_.element.contains(window_.lastFocus) ? window_.lastFocus :
+        (window_.order || []).map(function(id) { return FormsControls.elements[id]; })
+          .find(function(e) { return e && FormsControls.visible(e); });
+      if (target) target.focus();
+    },
+    // The swap control: the other window of the two to the front.
+    swapped: function() {
+      var c = FormsWindows.companion;
+      // Not while a modal box waits for its answer (its veil lies over the control).
+      if (document.querySelector('.veil')) return;
+      FormsWindows.activate(c.behind ? c.window_ : FormsWindows.pageWindow);
     },
     // The scale at which a client area of this size fits the page whole, at most 1.
     fitScale: function(width, height) {
@@ -157,11 +231,61 @@ mergeInto(LibraryManager.library, {
     // Scales the page's window to the page at once, and queues a resize of it when the room the
     // page gives it differs from its canvas.
     pageResized: function() {
+      FormsWindows.dock();
       FormsWindows.fit();
+      var c = FormsWindows.companion;
+      if (c && c.shown) FormsQueue.push(FormsProtocol.eventKinds.resize, c.window_.id);
       var page = FormsWindows.pageWindow;
       if (!page || !page.sizable || page.element.hidden) return;
       FormsQueue.push(FormsProtocol.eventKinds.resize, page.id);
     }
+  },
+
+  web_windowCompanion__deps: ['$FormsWindows', '$FormsFaults'],
+  web_windowCompanion: function(id, width, height, caption) {
+    FormsFaults.guard(function() {
+      var c = FormsWindows.companion;
+      if (!c || c.window_.id !== id) c = FormsWindows.companion = {window_: FormsWindows.list[id], behind: false};
+      c.smallest = [width, height];
+      if (!FormsWindows.swap) {
+        var swap = FormsWindows.swap = document.createElement('button');
+        swap.type = 'button';
+        swap.className = 'swap';
+        swap.hidden = true;
+        swap.addEventListener('click', FormsWindows.swapped);
+        document.body.appendChild(swap);
+      }
+      FormsWindows.swap.textContent = UTF8ToString(caption);
+      c.behind = false;
+      FormsWindows.dock();
+      FormsWindows.pageResized();
+    });
+  },
+
+  web_companionRoom__deps: ['$FormsWindows', '$FormsFaults'],
+  web_companionRoom: function(id, out) {
+    FormsFaults.guard(function() {
+      var c = FormsWindows.companion;
+      var room = c && c.window_.id === id && c.room ? c.room : [0, 0];
+      HEAPF64[out >> 3] = room[0];
+      HEAPF64[(out >> 3) + 1] = room[1];
+    });
+  },
+
+  web_windowActivate__deps: ['$FormsWindows', '$FormsFaults'],
+  web_windowActivate: function(id) {
+    FormsFaults.guard(function() { FormsWindows.activate(FormsWindows.list[id]); });
+  },
+
+  web_windowActive__deps: ['$FormsWindows', '$FormsFaults'],
+  web_windowActive: function(id) {
+    return FormsFaults.guard(function() {
+      var window_ = FormsWindows.list[id];
+      var c = FormsWindows.companion;
+      // A page's window under a sheet takes no typing, whatever holds the focus.
+      if (window_.onPage && c && c.shown && c.mode === 'sheet' && !c.behind) return 0;
+      return window_.element.contains(document.activeElement) ? 1 : 0;
+    }, 0);
   },
 
   web_windowCreate__deps: ['$FormsWindows', '$FormsFaults'],
@@ -180,6 +304,14 @@ mergeInto(LibraryManager.library, {
         // As on the desktop, nothing in the program has a context menu.
         document.addEventListener('contextmenu', function(event) { event.preventDefault(); });
         window.addEventListener('keydown', FormsWindows.escape);
+        // Where the focus last was in each window, for the window to take it back when it comes
+        // to the front again.
+        document.addEventListener('focusin', function(event) {
+          Object.keys(FormsWindows.list).forEach(function(key) {
+            var w = FormsWindows.list[key];
+            if (w.element.contains(event.target)) w.lastFocus = event.target;
+          });
+        });
         // A hidden page draws nothing (the program goes on); shown again, it is brought up to date.
         document.addEventListener('visibilitychange', function() {
           if (document.visibilityState === 'visible') FormsQueue.nudge();
@@ -274,6 +406,8 @@ mergeInto(LibraryManager.library, {
       }
       window_.element.style.visibility = shown ? 'visible' : 'hidden';
       if (shown) window_.element.style.zIndex = ++FormsWindows.topmost;
+      var c = FormsWindows.companion;
+      if (c && c.window_ === window_ && c.shown !== !!shown) FormsWindows.pageResized();
     });
   },
 
