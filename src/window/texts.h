@@ -312,7 +312,7 @@ inline constexpr const char* headingField = "B_г, мкТл";
 
 // The bench and the journal on one screen: the control that brings the other forward where the
 // screen shows one at a time.
-inline constexpr const char* swapViews = "Стенд ⇄ Журнал";
+inline constexpr const char* swapViews = "Стенд ↔ Журнал";
 
 // The message boxes' buttons.
 inline constexpr const char* buttonOk = "ОК";

@@ -80,11 +80,11 @@ test('one page: at 1024 × 768 one at a time, the swap control and Ctrl+J bring 
   const page = await bench.openBench(browser, server.url, { width: 1024, height: 768 });
   await openJournal(page);
   let g = await geometry(page);
-  assert.equal(g.swap, 'Стенд ⇄ Журнал');
+  assert.equal(g.swap, 'Стенд ↔ Журнал');
   assert.deepEqual([g.journal.left, g.journal.top, g.journal.width, g.journal.height], [0, 0, g.view.width, g.view.height],
     'the journal covers the page');
   assert.equal(g.focus, 'journal');
-  await page.getByRole('button', { name: 'Стенд ⇄ Журнал' }).click();
+  await page.getByRole('button', { name: 'Стенд ↔ Журнал' }).click();
   await bench.until(async () => !(await geometry(page)).journalShown, 'the swap control brings the bench forward');
   assert.equal((await geometry(page)).focus, 'bench');
   await page.keyboard.press('Control+j');
