@@ -34,9 +34,13 @@ replace_file() {
     xdotool windowfocus --sync "$(box "$1")" 2>/dev/null
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
+    local dialog
+    dialog=$(box "$1")
     xdotool key Return
-    asked() { [ "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l)" -ge 2 ]; }
+    question() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$dialog" | head -n 1; }
+    asked() { [ -n "$(question "$1")" ]; }
     wait_for "the question whether to replace the file" 20 asked "$1" || return 1
+    xdotool windowfocus --sync "$(question "$1")" 2>/dev/null
     xdotool key shift+Tab space
     wait_for "the file dialog to close" 20 box_gone "$1"
 }
