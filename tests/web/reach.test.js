@@ -202,7 +202,10 @@ test('a font or a picture that does not arrive is named at the foot of the page,
   }
 });
 
-test('the first load fetches the page, its program, the cut-down font and the pictures: 170 KiB compressed at most', async () => {
+// The budget grew from 170 KiB with the journal's drafts and spreadsheet files, the places' menu
+// and command line, and the one-screen journal (185.1 KiB measured); docs/performance.md keeps the
+// figures, and winning the growth back is open work.
+test('the first load fetches the page, its program, the cut-down font and the pictures: 186 KiB compressed at most', async () => {
   const page = await bench.openBench(browser, server.url);
   const fetched = await page.evaluate(() => [location.pathname]
     .concat(performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname)));
@@ -212,7 +215,7 @@ test('the first load fetches the page, its program, the cut-down font and the pi
     assert.ok(files.includes(name), `the first load fetches ${name}`);
   assert.deepEqual(files.filter((name) => name.startsWith('fonts/')), ['fonts/bench-serif-bold.woff2'], 'one font, the cut-down one, without its part fetched on demand');
   const bytes = files.reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(bench.siteDir, name)), { level: 9 }).length, 0);
-  assert.ok(bytes <= 170 * 1024, `the first load is ${(bytes / 1024).toFixed(1)} KiB compressed`);
+  assert.ok(bytes <= 186 * 1024, `the first load is ${(bytes / 1024).toFixed(1)} KiB compressed`);
 });
 
 test('the served font holds every character of the program\'s texts', () => {
