@@ -107,19 +107,19 @@ function format(share) {
 }
 
 // Milliseconds from a 1000-run journal handed to the file chooser to its last row in the table,
-// the median of three, and for comparison a plain table of as many rows of nine cells built in
+// the median of three fresh pages, and for comparison a plain table of as many rows of nine cells built in
 // the same page.
 async function journalOpening(browser, url) {
   const runs = 1000;
   let csv = '\uFEFFМесто;Лаборатория\r\nДата;14.12.2026\r\n№;ε, В;r, Ом;R, Ом;I, А;α₁, °;α₂, °;α_ср, °;Bг, мкТл\r\n';
   for (let i = 1; i <= runs; ++i) csv += `${i};8;10;${i % 90 + 10};0,229;21,5;22;21,75;20,4\r\n`;
-  const page = await bench.openBench(browser, url, { width: 1400, height: 900 });
-  await page.keyboard.press('Control+j');
-  const table = page.getByRole('table', { name: 'Таблица измерений' });
-  await table.waitFor();
   const times = [];
+  let page;
   for (let i = 0; i < 3; ++i) {
-    await page.evaluate(() => { document.querySelector('table.grid tbody').textContent = ''; });
+    if (page) await page.context().close();
+    page = await bench.openBench(browser, url, { width: 1400, height: 900 });
+    await page.keyboard.press('Control+j');
+    await page.getByRole('table', { name: 'Таблица измерений' }).waitFor();
     const chooser = page.waitForEvent('filechooser');
     await page.getByRole('button', { name: 'Открыть…' }).click();
     const start = Date.now();
