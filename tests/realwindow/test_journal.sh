@@ -11,7 +11,6 @@ source "$(dirname "$0")/window_test_lib.sh"
 PROGRAM=$1
 SEND_CLOSE=$2
 
-JOURNAL="Журнал измерений"
 LOCKED_CAPTION="При работе размер окна изменить нельзя!"
 start_display
 start_accessibility_bus
@@ -21,21 +20,8 @@ start_program "$PROGRAM" || finish
 client_origin
 xdotool windowfocus --sync "$MAIN_WINDOW"
 
-journal_window() { xdotool search --onlyvisible --name "^$JOURNAL\$" 2>/dev/null | head -n 1; }
-journal_shown() { [ -n "$(journal_window)" ]; }
 locked() { [ "$(xdotool getwindowname "$MAIN_WINDOW")" = "$LOCKED_CAPTION" ]; }
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
-to_journal() { xdotool windowfocus --sync "$(journal_window)" 2>/dev/null; }
 to_bench() { xdotool windowfocus --sync "$MAIN_WINDOW" 2>/dev/null; }
-# file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it.
-file_dialog() {
-    wait_for "the file dialog «$1»" 20 box_shown "$1" || return 1
-    xdotool windowfocus --sync "$(box "$1")" 2>/dev/null
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-    wait_for "the file dialog to close" 20 box_gone "$1"
-}
 saved() { [ -s "$1" ]; }
 
 # The table shows numbers with the user's decimal separator (a point here, as on the ammeter);

@@ -14,7 +14,6 @@ source "$(dirname "$0")/speech_lib.sh"
 PROGRAM=$1
 
 start_orca_desktop
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Ends the program without its questions, for the next language's round.
 stop_program() {
     kill "$APP_PID"

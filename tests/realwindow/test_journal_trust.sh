@@ -10,23 +10,10 @@ source "$(dirname "$0")/window_test_lib.sh"
 PROGRAM=$1
 SEND_CLOSE=$2
 
-JOURNAL="Журнал измерений"
 start_display
 start_accessibility_bus
 start_window_manager || finish
 
-journal_window() { xdotool search --onlyvisible --name "^$JOURNAL\$" 2>/dev/null | head -n 1; }
-journal_shown() { [ -n "$(journal_window)" ]; }
-to_journal() { xdotool windowfocus --sync "$(journal_window)" 2>/dev/null; }
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
-file_dialog() { # file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it
-    wait_for "the file dialog «$1»" 20 box_shown "$1" || return 1
-    xdotool windowfocus --sync "$(box "$1")" 2>/dev/null
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
-    xdotool key Return
-    wait_for "the file dialog to close" 20 box_gone "$1"
-}
 # replace_file TITLE PATH: the same over a file that is there: Qt's dialog asks whether to replace
 # it, No being its default; Shift+Tab goes to Yes and Space presses it.
 replace_file() {
@@ -54,7 +41,11 @@ two_runs() {
     wait_for "the source" 10 eval '[ "$(xdotool getwindowname "$MAIN_WINDOW")" = "При работе размер окна изменить нельзя!" ]'
     xdotool key ctrl+r
     wait_for "the journal" 20 journal_shown
+    wait_for "the first run" 20 says "$JOURNAL" "25"
+    # Back to the bench, whose rheostat has the keyboard again once the bench is the active window.
+    bench_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN_WINDOW" ]; }
     xdotool windowfocus --sync "$MAIN_WINDOW"
+    wait_for "the bench to be active" 10 bench_active
     for _ in $(seq 5); do xdotool key Right; done
     xdotool key ctrl+r
     wait_for "the second run" 20 says "$JOURNAL" "30"

@@ -20,7 +20,6 @@ crop() { # crop NAME X Y W H: the client rectangle's pixels in a fresh screensho
     convert "$SHOT_DIR/$1.png" -crop "$4x$5+$((CX + $2))+$((CY + $3))" +repage rgb:- | md5sum
 }
 titled() { [ "$(xdotool getwindowname "$MAIN_WINDOW")" = "$1" ]; }
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # bench_in LANGUAGE: the bench started with LANGUAGE set, its texts as the variables below name
 # them, worked as a student would; the ammeter's pixels left in AMMETER_SHOWN.

@@ -7,10 +7,6 @@
 # Usage: test_one_screen.sh PROGRAM
 source "$(dirname "$0")/window_test_lib.sh"
 PROGRAM=$1
-JOURNAL="Журнал измерений"
-
-journal_window() { xdotool search --onlyvisible --name "^$JOURNAL\$" 2>/dev/null | head -n 1; }
-journal_shown() { [ -n "$(journal_window)" ]; }
 at_corner() { [ "$1" -eq 0 ] && [ "$2" -eq 0 ]; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 

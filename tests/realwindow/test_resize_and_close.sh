@@ -65,7 +65,6 @@ BOX=""
 find_box() { BOX=$(xdotool search --onlyvisible --name '^На Выход$' 2>/dev/null | head -n 1); [ -n "$BOX" ]; }
 no_box() { ! xdotool search --onlyvisible --name '^На Выход$' >/dev/null 2>&1; }
 main_shown() { xwininfo -id "$MAIN_WINDOW" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # First close, while the charges run: answer No (Escape picks "Нет").
 "$SEND_CLOSE" "$MAIN_WINDOW"

@@ -54,7 +54,6 @@ RUSSIAN=(
     "alt+F4|Вы абсолютно уверены?"
 )
 steps "${RUSSIAN[@]}"
-gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 xdotool key Return
 check "Enter answers the exit question with Yes: the program ends" wait_for "the program's end" 10 gone
 

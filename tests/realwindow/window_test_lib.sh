@@ -138,3 +138,20 @@ says() { # says WINDOW TEXT...: the window titled WINDOW says each text, read th
         grep -qxF -- "$text" <<<"$said" || { echo "«$window» does not say «$text»; it says:"; echo "$said"; return 1; }
     done
 }
+
+# The measurement journal's window and the program's gone, and the file dialogs the journal
+# opens.
+JOURNAL="Журнал измерений"
+journal_window() { xdotool search --onlyvisible --name "^$JOURNAL\$" 2>/dev/null | head -n 1; }
+journal_shown() { [ -n "$(journal_window)" ]; }
+to_journal() { xdotool windowfocus --sync "$(journal_window)" 2>/dev/null; }
+gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# file_dialog TITLE PATH: types PATH into the file dialog titled TITLE and accepts it.
+file_dialog() {
+    wait_for "the file dialog «$1»" 20 box_shown "$1" || return 1
+    xdotool windowfocus --sync "$(box "$1")" 2>/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    wait_for "the file dialog to close" 20 box_gone "$1"
+}
