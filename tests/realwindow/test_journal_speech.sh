@@ -14,11 +14,13 @@ source "$(dirname "$0")/speech_lib.sh"
 PROGRAM=$1
 
 start_orca_desktop
-# Ends the program without its questions, for the next language's round.
+# Ends the program without its questions, for the next language's round, and lets the draft
+# of its unsaved runs go, which that round's start would otherwise offer back.
 stop_program() {
     kill "$APP_PID"
     wait_for "the program's end" 10 gone
     APP_PID=""
+    rm -rf "$XDG_DATA_HOME"
 }
 
 # Orca's own words ("column header", "table") are English: the program's are the rest.
