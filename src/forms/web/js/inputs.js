@@ -54,6 +54,16 @@ mergeInto(LibraryManager.library, {
     target: function(cell) {
       return cell.querySelector('input') || cell;
     },
+    // Puts the focus on a cell for the program, which knows the cell already: no move is
+    // queued for it, so that a queued move is always the student's.
+    focus: function(element, cell) {
+      element.programFocus_ = true;
+      try {
+        FormsInputs.target(cell).focus();
+      } finally {
+        element.programFocus_ = false;
+      }
+    },
     // Puts a text into a shown cell, changing only what differs: the table is never rebuilt
     // under the student's pointer or caret. An editable cell holds an input; a text the
     // student is typing there and has not kept yet stays as it is.
@@ -68,6 +78,7 @@ mergeInto(LibraryManager.library, {
         }
         if (input.getAttribute('aria-label') !== title) input.setAttribute('aria-label', title);
         if (!input.typing_ && input.value !== text) input.value = text;
+        input.shown_ = text;
       } else if (input || cell.textContent !== text) {
         cell.textContent = text;
       }
@@ -161,7 +172,7 @@ mergeInto(LibraryManager.library, {
         if (!at) return;
         element.current_ = at;
         FormsInputs.rove(element);
-        FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
+        if (!element.programFocus_) FormsQueue.push(FormsProtocol.eventKinds.move, id, at[0], at[1]);
       });
       element.tabStop_ = function() { FormsInputs.rove(element); };
       // The browser tells of a kept text on Enter and on leaving the cell (a click or a tap on
@@ -172,6 +183,8 @@ mergeInto(LibraryManager.library, {
         var at = place(event.target);
         if (!at) return;
         event.target.typing_ = false;
+        element.kept_ = event.target;
+        event.target.before_ = event.target.shown_;
         FormsQueue.push(FormsProtocol.eventKinds.edit, id, at[0], at[1], event.target.value);
       });
       element.addEventListener('focusout', function(event) { event.target.typing_ = false; });
@@ -194,7 +207,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  web_gridSync__deps: ['$FormsInputs', '$FormsFaults'],
+  web_gridSync__deps: ['$FormsInputs', '$FormsAccess', '$FormsFaults'],
   web_gridSync: function(id, headings, editable, cells, name) {
     FormsFaults.guard(function() {
       var element = FormsControls.elements[id];
@@ -237,11 +250,18 @@ mergeInto(LibraryManager.library, {
         });
       });
       FormsInputs.rove(element);
+      // The angle the student has just kept, as the cell now holds it, is told to a screen
+      // reader, which hears nothing new of a cell that keeps the focus; a refused text is told
+      // by the program's note instead.
+      var kept = element.kept_;
+      element.kept_ = null;
+      if (kept && kept.value && kept.value !== kept.before_ && kept === document.activeElement)
+        FormsAccess.say(kept.getAttribute('aria-label') + ' ' + kept.value);
       // A row gone from under the focus: the focus goes to the cell now in its place.
       if (focusAt && !element.contains(document.activeElement)) {
         var row = body.rows[Math.min(focusAt[0], body.rows.length - 1)];
         var cell = row && row.cells[focusAt[1]];
-        if (cell) FormsInputs.target(cell).focus();
+        if (cell) FormsInputs.focus(element, cell);
       }
     });
   },
@@ -258,7 +278,7 @@ mergeInto(LibraryManager.library, {
       if (!cell) return;
       element.current_ = [row, column];
       FormsInputs.rove(element);
-      if (element.contains(document.activeElement)) FormsInputs.target(cell).focus();
+      if (element.contains(document.activeElement)) FormsInputs.focus(element, cell);
     });
   }
 });
